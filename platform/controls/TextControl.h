@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace kalendo {
+
+// A text box as the date utilities see it: its text, read and written.
+class TextControl {
+public:
+    virtual ~TextControl() = default;
+    virtual std::string Text() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+}  // namespace kalendo

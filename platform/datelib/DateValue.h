@@ -1,0 +1,63 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+namespace kalendo {
+
+// A moment: a day count from 30 December 1899 (day 0) plus the time of day.
+//
+// The serial form is the traditional double in which the integer part counts days and the
+// fraction is the time of day. Before day 0 the integer part counts backwards while the
+// fraction still counts forwards (-1.25 is 29 December 1899 at 06:00), so serial doubles
+// cannot be added or compared directly. DateValue keeps a linear count instead
+// (-1.25 is held as -0.75) and converts at the edges; adding days keeps the time of day on
+// either side of day 0.
+//
+// Every DateValue lies in 1 January 100 to 31 December 9999; leaving it is a range error.
+class DateValue {
+public:
+    static constexpr int32_t kFirstDay = -657434;  // 1 January 100
+    static constexpr int32_t kLastDay = 2958465;   // 31 December 9999
+
+    constexpr DateValue() = default;  // 30 December 1899, midnight
+
+    // A whole day number (days after 30 December 1899) and a time of day in [0, 1).
+    static DateValue FromDayNumber(int64_t dayNumber, double timeOfDay = 0.0);
+    // The traditional serial double; a range error outside the date range.
+    static DateValue FromSerial(double serial);
+    // A linear day count (day number plus time of day); a range error outside the date range.
+    static DateValue FromLinear(double linear);
+
+    double Serial() const;
+    double Linear() const { return linear_; }
+    int32_t DayNumber() const;   // the whole day, rounding down
+    double TimeOfDay() const;    // 0 <= t < 1
+    DateValue DateOnly() const;  // the same day at midnight
+
+    // Moves by a (possibly fractional) number of days; a range error when the result leaves the range.
+    DateValue AddDays(double days) const;
+    DateValue operator+(double days) const { return AddDays(days); }
+    DateValue operator-(double days) const { return AddDays(-days); }
+    double operator-(DateValue other) const { return linear_ - other.linear_; }
+
+    friend bool operator==(DateValue a, DateValue b) { return a.linear_ == b.linear_; }
+    friend std::partial_ordering operator<=>(DateValue a, DateValue b) { return a.linear_ <=> b.linear_; }
+
+private:
+    explicit constexpr DateValue(double linear) : linear_(linear) {}
+    double linear_ = 0.0;
+};
+
+// Proleptic Gregorian civil date of a day number and back; no range checks.
+struct CivilDate {
+    int32_t year;
+    int32_t month;  // 1..12
+    int32_t day;    // 1..31
+};
+CivilDate CivilFromDayNumber(int64_t dayNumber);
+int64_t DayNumberFromCivil(int64_t year, int64_t month, int64_t day);
+bool IsGregorianLeapYear(int64_t year);
+int32_t DaysInMonth(int64_t year, int32_t month);
+
+}  // namespace kalendo
