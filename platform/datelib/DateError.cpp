@@ -1,0 +1,19 @@
+#include "platform/datelib/DateError.h"
+
+namespace kalendo {
+
+const char* DateErrorKindName(DateErrorKind kind) {
+    switch (kind) {
+        case DateErrorKind::Conversion: return "conversion error";
+        case DateErrorKind::Range: return "range error";
+        case DateErrorKind::InvalidArgument: return "invalid argument";
+        case DateErrorKind::Overflow: return "overflow";
+        case DateErrorKind::InvalidUseOfNull: return "invalid use of null";
+    }
+    return "date error";
+}
+
+DateError::DateError(DateErrorKind kind, const std::string& message)
+    : std::runtime_error(std::string(DateErrorKindName(kind)) + ": " + message), kind_(kind) {}
+
+}  // namespace kalendo
