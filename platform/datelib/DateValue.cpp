@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/datelib/Conversions.h"
 #include "platform/datelib/DateError.h"
 
 namespace kalendo {
@@ -14,8 +15,8 @@ constexpr int64_t kEpochShift = 25569;
 constexpr double kHalfSecond = 0.5 / 86400.0;
 
 [[noreturn]] void ThrowOutOfRange(double linear) {
-    std::string what = std::isfinite(linear) ? "a date " + std::to_string(static_cast<long long>(std::floor(linear))) +
-                                                   " days from 30 December 1899"
+    // The day count as a number text: a cast to an integer type is undefined beyond its range.
+    std::string what = std::isfinite(linear) ? "a date " + NumberToText(std::floor(linear)) + " days from 30 December 1899"
                                              : "a date that is not a finite number";
     throw DateError(DateErrorKind::Range,
                     what + " lies outside 1 January 100 to 31 December 9999, the dates that can be represented");
