@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+namespace kalendo::forms {
+
+// The font of every window and control that sets none of its own: DejaVu Sans (present wherever
+// Qt's font configuration is) at 8 points. Points follow the screen's logical DPI as twips do, so
+// captions keep fitting their controls at any DPI.
+QFont DefaultFont();
+
+}  // namespace kalendo::forms
