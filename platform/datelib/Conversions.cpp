@@ -39,7 +39,9 @@ int64_t RoundToInteger(double x, int64_t lo, int64_t hi, const char* typeName) {
 std::string NumberToText(double number) {
     if (number == 0) return "0";
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", number);
+    // Rounded to 15 digits the largest doubles pass the largest double and would not read back.
+    const bool nearLimit = std::fabs(number) > 1.7976931348623e308;
+    std::snprintf(buffer, sizeof buffer, nearLimit ? "%.17G" : "%.15G", number);
     std::string text = buffer;
     return text;
 }

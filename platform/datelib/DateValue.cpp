@@ -1,5 +1,6 @@
 #include "platform/datelib/DateValue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/datelib/Conversions.h"
@@ -51,7 +52,11 @@ double DateValue::Serial() const {
     return day - (linear_ - day);
 }
 
-int32_t DateValue::DayNumber() const { return static_cast<int32_t>(std::floor(linear_ + kHalfSecond)); }
+// Rounded to the second, as dates are split into day and time, but never beyond the last day:
+// the last half second of 31 December 9999 would otherwise round into a day that cannot exist.
+int32_t DateValue::DayNumber() const {
+    return std::min(static_cast<int32_t>(std::floor(linear_ + kHalfSecond)), kLastDay);
+}
 
 double DateValue::TimeOfDay() const { return linear_ - std::floor(linear_); }
 

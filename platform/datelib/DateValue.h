@@ -31,7 +31,7 @@ public:
 
     double Serial() const;
     double Linear() const { return linear_; }
-    int32_t DayNumber() const;   // the whole day, rounding down
+    int32_t DayNumber() const;   // the day of the moment rounded to the second, never beyond the last day
     double TimeOfDay() const;    // 0 <= t < 1
     DateValue DateOnly() const;  // the same day at midnight
 
