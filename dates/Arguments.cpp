@@ -22,12 +22,9 @@ void ThrowBadWeekStart(int32_t code, const char* parameter) {
                         " is no week start: give 1 (Sunday) to 7 (Saturday), or 0 for the regional first day of the week");
 }
 
-int32_t ResolveWeekStart(int32_t code, const char* parameter) {
-    RequireWeekStart(code, parameter);
-    return code == 0 ? environment::FirstDayOfWeek() : code;
-}
+int32_t RegionalFirstDayOfWeek() { return environment::FirstDayOfWeek(); }
 
-NewYear NewYearsDay(const Variant& year) {
+NewYear NewYearOf(const Variant& year) {
     double number = -1;
     switch (year.Kind()) {
         case VariantKind::Integer: number = year.Integer(); break;
@@ -38,29 +35,29 @@ NewYear NewYearsDay(const Variant& year) {
     // A whole year of three or four digits reads as written; anything else takes the text's way.
     if (number >= 100 && number <= 9999 && number == std::floor(number)) {
         const auto y = static_cast<int32_t>(number);
-        return {DateValue::FromDayNumber(DayNumberFromCivil(y, 1, 1)), y};
+        return {DateValue::FromDayNumber(weekyear::NewYearsDay(y)), y};
     }
     const DateValue date = DateFromText("1/1/" + CStr(year));
     return {date, Year(date)};
 }
 
-NewYear CurrentNewYearsDay() {
+NewYear CurrentNewYear() {
     const int32_t year = Year(Date());
-    return {DateValue::FromDayNumber(DayNumberFromCivil(year, 1, 1)), year};
+    return {DateValue::FromDayNumber(weekyear::NewYearsDay(year)), year};
 }
 
-NewYear NewYearsDayOrCurrent(const Variant& year) {
-    return year.IsMissing() ? CurrentNewYearsDay() : NewYearsDay(year);
+NewYear NewYearOrCurrent(const Variant& year) {
+    return year.IsMissing() ? CurrentNewYear() : NewYearOf(year);
 }
 
-DateValue GivenFirstDay(const Variant& FirstDayOfYear, int32_t& weekStartsOn) {
-    const DateValue first = CDate(FirstDayOfYear);
-    if (weekStartsOn == 0) weekStartsOn = weekyear::WeekdayOf(DayOf(first));
+int64_t GivenFirstDay(const Variant& FirstDayOfYear, int32_t& weekStartsOn) {
+    const int64_t first = DayOf(CDate(FirstDayOfYear));
+    if (weekStartsOn == 0) weekStartsOn = weekyear::WeekdayOf(first);
     return first;
 }
 
-DateValue ResolveFirstDay(const Variant& FirstDayOfYear, const Variant& CurrentYear, int32_t& weekStartsOn) {
-    if (FirstDayOfYear.IsMissing()) return NewYearsDayOrCurrent(CurrentYear).date;
+int64_t ResolveFirstDay(const Variant& FirstDayOfYear, const Variant& CurrentYear, int32_t& weekStartsOn) {
+    if (FirstDayOfYear.IsMissing()) return DayOf(NewYearOrCurrent(CurrentYear).date);
     return GivenFirstDay(FirstDayOfYear, weekStartsOn);
 }
 

@@ -14,10 +14,7 @@ namespace kalendo::dateutil {
 
 // The calendar day of a moment, as the date library rounds it (to the nearest second, never
 // beyond 31 December 9999).
-inline int64_t DayOf(DateValue date) {
-    const int64_t day = date.DayNumber();
-    return day > DateValue::kLastDay ? DateValue::kLastDay : day;
-}
+inline int64_t DayOf(DateValue date) { return date.DayNumber(); }
 
 [[noreturn]] void ThrowOutOfRange(int64_t day, const char* what);
 [[noreturn]] void ThrowBadWeekStart(int32_t code, const char* parameter);
@@ -32,9 +29,15 @@ inline void RequireWeekStart(int32_t code, const char* parameter) {
     if (code < 0 || code > 7) ThrowBadWeekStart(code, parameter);
 }
 
+int32_t RegionalFirstDayOfWeek();
+
 // The weekday code a week-start argument stands for: 1..7 as given, 0 the regional first day
 // of the week; anything else is an invalid-argument error naming `parameter`.
-int32_t ResolveWeekStart(int32_t code, const char* parameter);
+inline int32_t ResolveWeekStart(int32_t code, const char* parameter) {
+    if (code >= 1 && code <= 7) return code;
+    RequireWeekStart(code, parameter);
+    return RegionalFirstDayOfWeek();
+}
 
 // 1 January of a year argument, as the text "1/1/" followed by the year's text reads: numbers
 // 100 to 9999 directly, every other value through that text (two-digit years are widened, and
@@ -43,17 +46,17 @@ struct NewYear {
     DateValue date;
     int32_t year;
 };
-NewYear NewYearsDay(const Variant& year);
+NewYear NewYearOf(const Variant& year);
 // The same for the current year by the clock.
-NewYear CurrentNewYearsDay();
+NewYear CurrentNewYear();
 // The same for an optional year argument: absent means the current year.
-NewYear NewYearsDayOrCurrent(const Variant& year);
+NewYear NewYearOrCurrent(const Variant& year);
 
-// The first day of the year given, as `FirstDayOfYear` converted to a date. A week start of 0
-// in the caller's variable becomes the weekday of that day, and stays so whatever fails later.
-DateValue GivenFirstDay(const Variant& FirstDayOfYear, int32_t& weekStartsOn);
+// The day of the first day of the year given, `FirstDayOfYear` converted to a date. A week start
+// of 0 in the caller's variable becomes its weekday, and stays so whatever fails later.
+int64_t GivenFirstDay(const Variant& FirstDayOfYear, int32_t& weekStartsOn);
 // The same, or when `FirstDayOfYear` is absent 1 January of `CurrentYear` (absent: this year).
-DateValue ResolveFirstDay(const Variant& FirstDayOfYear, const Variant& CurrentYear, int32_t& weekStartsOn);
+int64_t ResolveFirstDay(const Variant& FirstDayOfYear, const Variant& CurrentYear, int32_t& weekStartsOn);
 
 // The first day of the year `year` for weeks starting on `weekStart` (1..7), as the backward
 // search from 1 January finds it: a range error for the year 100 unless 1 January 100 falls on

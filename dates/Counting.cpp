@@ -36,8 +36,9 @@ int16_t clsDateUtilities::RetBusDays(DateValue StartDate, DateValue EndDate) con
 
 Variant clsDateUtilities::WeekDaysInMonth(DateValue InDate, ByRef<int32_t> WhatWeekDay) const {
     const int32_t weekDay = ResolveWeekStart(*WhatWeekDay, "WhatWeekDay");
-    const CivilDate c = CivilFromDayNumber(DayOf(InDate));
-    const int32_t firstMatch = (weekDay - weekyear::WeekdayOf(DayNumberFromCivil(c.year, c.month, 1)) + 7) % 7;
+    const int64_t day = DayOf(InDate);
+    const CivilDate c = CivilFromDayNumber(day);
+    const int32_t firstMatch = (weekDay - weekyear::WeekdayOf(day - c.day + 1) + 7) % 7;
     return Variant(static_cast<int16_t>((DaysInMonth(c.year, c.month) - 1 - firstMatch) / 7 + 1));
 }
 

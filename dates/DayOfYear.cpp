@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "dates/Arguments.h"
+#include "dates/WeekYear.h"
 #include "dates/clsDateUtilities.h"
 #include "platform/datelib/Conversions.h"
 #include "platform/datelib/DateFunctions.h"
@@ -34,7 +35,7 @@ Variant clsDateUtilities::Date2Julian(const Variant& InDate, const Variant& Firs
     const bool empty = InDate.IsEmpty() || (InDate.Kind() == VariantKind::String && InDate.String().empty());
     const DateValue date = empty ? Date() : CDate(InDate);
     const double first = FirstDayOfYear.IsMissing()
-                             ? static_cast<double>(DayNumberFromCivil(CivilFromDayNumber(DayOf(date)).year, 1, 1))
+                             ? static_cast<double>(weekyear::NewYearsDay(weekyear::YearOf(DayOf(date))))
                              : CDate(FirstDayOfYear).Linear();
     // Day 1 is the first day itself; the days before it count -1, -2, ... with no day 0.
     const double x = date.Linear() - first;
@@ -46,7 +47,7 @@ Variant clsDateUtilities::Julian2Date(const Variant& JulianDay, const Variant& F
     DateValue first;
     if (FirstDayOfYear.IsMissing()) {
         if (CurrentYear->IsMissing()) *CurrentYear = Variant(static_cast<int16_t>(Year(Date())));
-        first = NewYearsDay(*CurrentYear).date;
+        first = NewYearOf(*CurrentYear).date;
     } else {
         first = CDate(FirstDayOfYear);
     }
@@ -61,8 +62,9 @@ Variant clsDateUtilities::Julian2WeekNo(const Variant& JulianDay) const {
 bool clsDateUtilities::IsLeapYear(int16_t CheckYear) const { return IsGregorianLeapYear(CheckYear); }
 
 DateValue clsDateUtilities::EndOfMonth(DateValue CheckDate) const {
-    const CivilDate c = CivilFromDayNumber(DayOf(CheckDate));
-    return DateValue::FromDayNumber(DayNumberFromCivil(c.year, c.month, DaysInMonth(c.year, c.month)));
+    const int64_t day = DayOf(CheckDate);
+    const CivilDate c = CivilFromDayNumber(day);
+    return DateValue::FromDayNumber(day - c.day + DaysInMonth(c.year, c.month));
 }
 
 }  // namespace kalendo

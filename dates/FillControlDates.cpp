@@ -41,7 +41,7 @@ void clsDateUtilities::FillControlDates(ListControl& Obj, const Variant& FirstDa
     const int32_t weekStart = FirstDayOfYear.IsMissing() ? ResolveWeekStart(*WeekStartsOn, "WeekStartsOn") : 0;
     Obj.Clear();
     const int64_t first = FirstDayOfYear.IsMissing()
-                              ? FirstDayOfYearChecked(NewYearsDayOrCurrent(CurrentYear).year, weekStart)
+                              ? FirstDayOfYearChecked(NewYearOrCurrent(CurrentYear).year, weekStart)
                               : DayOf(CDate(FirstDayOfYear));
     // Weeks begin on the weekday of the first day, whatever the week start was.
     const int16_t weeks = WeeksInWeekYear(first);

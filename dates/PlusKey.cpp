@@ -33,7 +33,7 @@ void clsDateUtilities::PlusKey(TextControl& TxtBox, int16_t& KeyAscii, ByRef<boo
     // on every call, before the key is looked at.
     std::optional<DateValue> defaultStart;
     if (FirstDayOfYear.IsMissing()) {
-        defaultStart = DateValue::FromDayNumber(FirstDayOfYearChecked(CurrentNewYearsDay().year, 2));
+        defaultStart = DateValue::FromDayNumber(FirstDayOfYearChecked(CurrentNewYear().year, 2));
     }
 
     if (KeyAscii == kTab || KeyAscii == kEnter) {

@@ -21,8 +21,10 @@ DateValue MomentOf(const Variant& DateTime) {
 // times are taken to the second, as "hh:mm:ss" writes them.
 Variant clsDateUtilities::RetShift(const Variant& DateTime) const {
     const DateValue moment = MomentOf(DateTime);
-    const int32_t second = Hour(moment) * 3600 + Minute(moment) * 60 + Second(moment);
-    const int16_t shift = second < 8 * 3600 ? 3 : second > 16 * 3600 ? 2 : 1;
+    const int32_t hour = Hour(moment);
+    // Only in the hour after 16:00:00 do the minutes and seconds decide.
+    const bool after4pm = hour > 16 || (hour == 16 && (Minute(moment) > 0 || Second(moment) > 0));
+    const int16_t shift = hour < 8 ? 3 : after4pm ? 2 : 1;
     return Variant(shift);
 }
 

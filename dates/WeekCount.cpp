@@ -28,19 +28,32 @@ int64_t FirstDayOfYearChecked(int32_t year, int32_t weekStart) {
 }
 
 int16_t WeeksInWeekYear(int64_t first) {
+    const int64_t year = weekyear::YearOf(first);
+    const int64_t newYear = weekyear::NewYearsDay(year), nextNewYear = weekyear::NewYearsDay(year + 1);
+    const bool leapYear = nextNewYear - newYear == 366;
+    const int64_t sinceNewYear = first - newYear;
+
+    // A first day of the year for its own weekday. The same weekday 52 weeks on is the next
+    // year's first day unless it falls before 31 December: from 31 December, and from
+    // 1 January of a leap year, the next first day is 53 weeks on.
+    if (sinceNewYear <= 5) {
+        if (first + (nextNewYear - newYear) + 6 > DateValue::kLastDay) ThrowWeeksBeyondRange(first);
+        return sinceNewYear == 0 && leapYear ? 53 : 52;
+    }
+    if (first == nextNewYear - 1) {
+        if (weekyear::NewYearsDay(year + 2) - 1 + 6 > DateValue::kLastDay) ThrowWeeksBeyondRange(first);
+        return 53;
+    }
+
+    // Any other day: one year and six days on, less a week unless that lands on day 1 to 6 of
+    // a month, that is 53 weeks when the day one year later is among the last six of its month.
     const CivilDate c = CivilFromDayNumber(first);
-    if (c.year >= 9999) ThrowWeeksBeyondRange(first);
     const int32_t monthLength = DaysInMonth(c.year + 1, c.month);
     const int32_t dayOneYearLater = std::min(c.day, monthLength);
-    const int64_t oneYearLater = DayNumberFromCivil(c.year + 1, c.month, dayOneYearLater);
-    if (oneYearLater + 6 > DateValue::kLastDay) ThrowWeeksBeyondRange(first);
-    // A first day of the year for its own weekday: count up to the next year's first day.
-    if ((c.month == 12 && c.day == 31) || (c.month == 1 && c.day <= 6)) {
-        const int32_t nextYear = (c.month == 12 ? c.year + 1 : c.year) + 1;
-        return static_cast<int16_t>((weekyear::FirstDayOfYear(nextYear, weekyear::WeekdayOf(first)) - first) / 7);
+    if (DayNumberFromCivil(c.year + 1, c.month, dayOneYearLater) + 6 > DateValue::kLastDay) {
+        ThrowWeeksBeyondRange(first);
     }
-    const int64_t end = oneYearLater + 6 - (dayOneYearLater + 6 <= monthLength ? 7 : 0);
-    return static_cast<int16_t>((end - first) / 7);
+    return dayOneYearLater + 6 > monthLength ? 53 : 52;
 }
 
 int16_t WeekNumberOf(int64_t day, int64_t first, int32_t weekStart) {

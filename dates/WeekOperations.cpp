@@ -17,8 +17,8 @@ constexpr const char* kWeekStartsOn = "WeekStartsOn";
 // first day of the year.
 int64_t FirstDayOfWeekNumber(int16_t WeekNumber, const Variant& FirstDayOfYear, const Variant& CurrentYear,
                              int32_t& weekStartsOn) {
-    const DateValue first = ResolveFirstDay(FirstDayOfYear, CurrentYear, weekStartsOn);
-    const int64_t firstWeek = weekyear::WeekStartOnOrBefore(DayOf(first), ResolveWeekStart(weekStartsOn, kWeekStartsOn));
+    const int64_t first = ResolveFirstDay(FirstDayOfYear, CurrentYear, weekStartsOn);
+    const int64_t firstWeek = weekyear::WeekStartOnOrBefore(first, ResolveWeekStart(weekStartsOn, kWeekStartsOn));
     RequireInRange(firstWeek, "the start of the week that holds the first day of the year");
     // The offset is a 16-bit day count, so weeks below -4680 or above 4682 overflow.
     const int32_t offset = (WeekNumber - 1) * 7;
@@ -40,13 +40,12 @@ Variant clsDateUtilities::RetFirstDayOfYear(ByRef<int32_t> tWeekDay, const Varia
         throw DateError(DateErrorKind::InvalidArgument,
                         "tWeekDay " + std::to_string(weekDay) + " is no weekday: give 1 (Sunday) to 7 (Saturday)");
     }
-    return Variant(DateValue::FromDayNumber(FirstDayOfYearChecked(NewYearsDayOrCurrent(CurYear).year, weekDay)));
+    return Variant(DateValue::FromDayNumber(FirstDayOfYearChecked(NewYearOrCurrent(CurYear).year, weekDay)));
 }
 
 int16_t clsDateUtilities::WeeksInAYear(const Variant& FirstDayOfYear, const Variant& CurrentYear,
                                        ByRef<int32_t> WeekStartsOn) const {
-    const DateValue first = ResolveFirstDay(FirstDayOfYear, CurrentYear, *WeekStartsOn);
-    const int16_t weeks = WeeksInWeekYear(DayOf(first));
+    const int16_t weeks = WeeksInWeekYear(ResolveFirstDay(FirstDayOfYear, CurrentYear, *WeekStartsOn));
     // The count does not depend on the week start, but a code that is none is still refused.
     RequireWeekStart(*WeekStartsOn, kWeekStartsOn);
     return weeks;
@@ -55,8 +54,8 @@ int16_t clsDateUtilities::WeeksInAYear(const Variant& FirstDayOfYear, const Vari
 Variant clsDateUtilities::RetWeekNumber(DateValue InDate, const Variant& FirstDayOfYear,
                                         ByRef<int32_t> WeekStartsOn) const {
     const int64_t day = DayOf(InDate);
-    const int64_t first = FirstDayOfYear.IsMissing() ? DayNumberFromCivil(CivilFromDayNumber(day).year, 1, 1)
-                                                     : DayOf(GivenFirstDay(FirstDayOfYear, *WeekStartsOn));
+    const int64_t first = FirstDayOfYear.IsMissing() ? weekyear::NewYearsDay(weekyear::YearOf(day))
+                                                     : GivenFirstDay(FirstDayOfYear, *WeekStartsOn);
     return Variant(WeekNumberOf(day, first, ResolveWeekStart(*WeekStartsOn, kWeekStartsOn)));
 }
 

@@ -5,18 +5,36 @@
 namespace kalendo::weekyear {
 
 // The week-year rule on plain day numbers (days after 30 December 1899), shared by the date
-// utilities and the calendar picker. Weekday codes: 1 Sunday ... 7 Saturday.
+// utilities and the calendar picker. Weekday codes: 1 Sunday ... 7 Saturday. Years are those
+// of the proleptic Gregorian calendar, 1 or later.
 
 // The weekday code of a day.
 inline int32_t WeekdayOf(int64_t day) {
-    int64_t r = (day + 6) % 7;  // day 0 was a Saturday
-    if (r < 0) r += 7;
-    return static_cast<int32_t>(r) + 1;
+    // Day 1 was a Sunday; counting from a Sunday before the year 1 keeps the remainder unsigned.
+    constexpr int64_t kFromEarlySunday = 7 * 200000 - 1;
+    return static_cast<int32_t>(static_cast<uint64_t>(day + kFromEarlySunday) % 7) + 1;
 }
 
 // The latest day on or before `day` that falls on `weekStart` (1..7).
 inline int64_t WeekStartOnOrBefore(int64_t day, int32_t weekStart) {
-    return day - (WeekdayOf(day) - weekStart + 7) % 7;
+    int32_t back = WeekdayOf(day) - weekStart;
+    if (back < 0) back += 7;
+    return day - back;
+}
+
+// 1 January of `year`. Only January is asked for, so this is cheaper than a general
+// conversion from year, month and day: the week operations run in callers' loops.
+inline int64_t NewYearsDay(int64_t year) {
+    const int64_t before = year - 1;
+    return 365 * before + before / 4 - before / 100 + before / 400 - 693593;
+}
+
+// The year that holds `day`.
+inline int64_t YearOf(int64_t day) {
+    int64_t year = (day + 693593) * 400 / 146097 + 1;  // within one of the true year
+    if (NewYearsDay(year) > day) return year - 1;
+    if (NewYearsDay(year + 1) <= day) return year + 1;
+    return year;
 }
 
 // The first day of week 1 of `year` for weeks that start on `weekStart` (1..7): the earliest

@@ -153,6 +153,7 @@ TEST(RetWeekNumber, CountsWeeksFromTheWeekThatHoldsTheFirstDay) {
         {"capped at 52", D(2004, 1, 5), first2003, 0, 52},
         {"week 53 of a 53-week year", D(2024, 12, 30), first2024, 0, 53},
         {"time of day plays no part", D(2003, 1, 12, 23, 59, 59), first2003, 0, 1},
+        {"rounded to the second, as dates are written", D(2003, 1, 12, 23, 59, 59) + 0.6 / 86400, first2003, 0, 2},
         {"weeks from Sunday", D(2003, 1, 12), first2003, 1, 2},
         {"first day left out", D(2003, 1, 15), Missing, 2, 3},
         {"first day left out, week 1 from 30 December", D(2003, 12, 31), Missing, 2, 53},
