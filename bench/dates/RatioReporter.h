@@ -1,0 +1,32 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kalendo::bench {
+
+// Prints the usual console lines and remembers each benchmark's fastest time per call, so that
+// the run can end with a table of ratios that does not depend on the machine's speed.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+
+    // Nanoseconds per call of a benchmark by name, or 0 when it did not run.
+    double Nanoseconds(const std::string& name) const;
+
+    // The markdown table: each operation against the std::chrono floor and, where given, ICU.
+    struct Row {
+        std::string label;
+        std::string benchmark;
+        bool againstIcu;
+    };
+    void PrintTable(const std::vector<Row>& rows, const std::string& floor, const std::string& icu) const;
+
+private:
+    std::map<std::string, double> nanoseconds_;
+};
+
+}  // namespace kalendo::bench
