@@ -1,0 +1,99 @@
+# What `cmake --install` puts in the prefix: the public headers, the libraries, the kalendo
+# program, the CMake package Kalendo and the pkg-config file of its Qt-free part.
+#
+#   include/kalendo/...           public headers, included from that root ("dates/clsDateUtilities.h")
+#   lib/                          the libraries
+#   lib/cmake/Kalendo/            KalendoConfig.cmake, KalendoConfigVersion.cmake, the export sets
+#   lib/pkgconfig/kalendo-dates.pc
+#   bin/kalendo
+#
+# Only the headers listed here are installed; the others (detail helpers, the week-year core
+# of dates/) are the libraries' own business.
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(KALENDO_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/kalendo")
+set(KALENDO_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Kalendo")
+
+# Installs headers given relative to the project root under the same relative path.
+function(kalendo_install_headers)
+  foreach(header IN LISTS ARGN)
+    get_filename_component(folder "${header}" DIRECTORY)
+    install(FILES "${PROJECT_SOURCE_DIR}/${header}" DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/${folder}")
+  endforeach()
+endfunction()
+
+# Gives installed targets their public name in the package (Kalendo::<name>), the installed
+# include root, C++20 for their users (the headers need it), and position-independent code so
+# that they also link into shared libraries.
+function(kalendo_prepare_for_export)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "TARGETS;NAMES")
+  foreach(target name IN ZIP_LISTS arg_TARGETS arg_NAMES)
+    set_target_properties(${target} PROPERTIES EXPORT_NAME ${name} POSITION_INDEPENDENT_CODE ON)
+    target_include_directories(${target} PUBLIC $<INSTALL_INTERFACE:${KALENDO_INSTALL_INCLUDEDIR}>)
+    target_compile_features(${target} PUBLIC cxx_std_20)
+  endforeach()
+endfunction()
+
+# --- Kalendo::dates: the date library, the control interfaces and clsDateUtilities (no Qt) ---
+
+kalendo_prepare_for_export(
+  TARGETS kalendo_datelib kalendo_controls kalendo_dates
+  NAMES   datelib         controls         dates)
+
+kalendo_install_headers(
+  platform/datelib/ByRef.h
+  platform/datelib/Conversions.h
+  platform/datelib/DateError.h
+  platform/datelib/DateFunctions.h
+  platform/datelib/DateValue.h
+  platform/datelib/Environment.h
+  platform/datelib/Variant.h
+  platform/controls/ListControl.h
+  platform/controls/SendKeys.h
+  platform/controls/TextControl.h
+  dates/clsDateUtilities.h)
+
+install(TARGETS kalendo_datelib kalendo_controls kalendo_dates
+  EXPORT KalendoDatesTargets
+  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(EXPORT KalendoDatesTargets
+  NAMESPACE Kalendo::
+  DESTINATION "${KALENDO_INSTALL_CMAKEDIR}")
+
+# --- The package ---
+
+configure_package_config_file(
+  "${CMAKE_CURRENT_LIST_DIR}/KalendoConfig.cmake.in"
+  "${PROJECT_BINARY_DIR}/KalendoConfig.cmake"
+  INSTALL_DESTINATION "${KALENDO_INSTALL_CMAKEDIR}")
+write_basic_package_version_file(
+  "${PROJECT_BINARY_DIR}/KalendoConfigVersion.cmake"
+  VERSION "${PROJECT_VERSION}"
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  "${PROJECT_BINARY_DIR}/KalendoConfig.cmake"
+  "${PROJECT_BINARY_DIR}/KalendoConfigVersion.cmake"
+  DESTINATION "${KALENDO_INSTALL_CMAKEDIR}")
+
+# --- pkg-config, for the Qt-free part ---
+
+# The prefix is found from the .pc file's own place, so the file stays right for
+# `cmake --install --prefix <other>` and for a moved installation.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  message(FATAL_ERROR "kalendo-dates.pc needs CMAKE_INSTALL_LIBDIR and CMAKE_INSTALL_INCLUDEDIR "
+                      "relative to the prefix (got '${CMAKE_INSTALL_LIBDIR}', '${CMAKE_INSTALL_INCLUDEDIR}')")
+endif()
+file(RELATIVE_PATH KALENDO_PC_TO_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+string(REGEX REPLACE "/$" "" KALENDO_PC_TO_PREFIX "${KALENDO_PC_TO_PREFIX}")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/kalendo-dates.pc.in" "${PROJECT_BINARY_DIR}/kalendo-dates.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/kalendo-dates.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+
+# --- The demonstration program ---
+
+if(TARGET kalendo)
+  install(TARGETS kalendo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+endif()
