@@ -7,7 +7,7 @@ namespace kalendo::forms {
 QFont DefaultFont() {
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    font.setPointSizeF(8.0);
+    font.setPointSizeF(7.5);
     return font;
 }
 

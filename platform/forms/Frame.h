@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QGroupBox>
+#include <QString>
+#include <QWidget>
 #include <string>
 
 #include "platform/forms/Control.h"
 
 namespace kalendo::forms {
 
-// A container with a border and a caption on it. Places of its controls are relative to its
-// top left corner, border and caption included. With BorderStyle None it draws neither.
-class Frame : public QGroupBox, public Control {
+// A container with an etched border and its caption on the border's top line, near the left.
+// Places of its controls are relative to its top left corner, border and caption included.
+// With BorderStyle None it draws neither.
+class Frame : public QWidget, public Control {
 public:
     explicit Frame(QWidget* container);
 
-    std::string Caption() const;
+    std::string Caption() const { return caption_.toStdString(); }
     void SetCaption(const std::string& Caption);
     // None or FixedSingle.
     void SetBorderStyle(BorderStyle style);
@@ -23,6 +25,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    QString caption_;
     bool bordered_ = true;
 };
 
