@@ -6,6 +6,7 @@
 #   lib/cmake/Kalendo/            KalendoConfig.cmake, KalendoConfigVersion.cmake, the export sets
 #   lib/pkgconfig/kalendo-dates.pc
 #   bin/kalendo
+#   share/applications/kalendo.desktop, share/icons/hicolor/scalable/apps/kalendo.svg
 #
 # Only the headers listed here are installed; the others (detail helpers, the week-year core
 # of dates/) are the libraries' own business.
@@ -92,8 +93,10 @@ string(REGEX REPLACE "/$" "" KALENDO_PC_TO_PREFIX "${KALENDO_PC_TO_PREFIX}")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/kalendo-dates.pc.in" "${PROJECT_BINARY_DIR}/kalendo-dates.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/kalendo-dates.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 
-# --- The demonstration program ---
+# --- The demonstration program, with its menu entry and icon ---
 
 if(TARGET kalendo)
   install(TARGETS kalendo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 endif()
