@@ -11,6 +11,7 @@
 #include "platform/datelib/Conversions.h"
 #include "platform/datelib/DateError.h"
 #include "platform/datelib/Environment.h"
+#include "tests/dates/TestSupport.h"
 #include "tests/sweeps/CalendarOracle.h"
 
 namespace kalendo::sweeps {
@@ -49,28 +50,6 @@ const std::vector<double> kDayNumbers = {-3700000, -1, 0, 1, 366, 3700000};
 
 // Today at either end of the range, and on an ordinary day.
 const std::vector<DateValue> kTodays = {kFirstDay, At(DateValue::kLastDay, 86399), DateOf(45000)};
-
-class List : public ListControl {
-public:
-    std::vector<std::string> items;
-    std::vector<int32_t> data;
-    int32_t index = -1;
-    void Clear() override { items.clear(), data.clear(), index = -1; }
-    void AddItem(const std::string& text) override { items.push_back(text), data.push_back(0); }
-    int32_t NewIndex() const override { return static_cast<int32_t>(items.size()) - 1; }
-    int32_t ItemData(int32_t i) const override { return data.at(static_cast<size_t>(i)); }
-    void SetItemData(int32_t i, int32_t value) override { data.at(static_cast<size_t>(i)) = value; }
-    int32_t ListCount() const override { return static_cast<int32_t>(items.size()); }
-    int32_t ListIndex() const override { return index; }
-    void SetListIndex(int32_t i) override { index = i; }
-};
-
-class Box : public TextControl {
-public:
-    std::string text;
-    std::string Text() const override { return text; }
-    void SetText(const std::string& t) override { text = t; }
-};
 
 // Runs `call`: an answer or a DateError are both fine, anything else escaping is a fault.
 void AnswersOrRaisesDateError(const std::function<void()>& call, const std::function<std::string()>& label) {
@@ -155,7 +134,7 @@ const Operation kOperations[] = {
              for (const Variant& y : kYears)
                  for (int32_t ws : kWeekStarts)
                      for (bool setToDay : {false, true}) {
-                         List list;
+                         testing::FakeList list;
                          AnswersOrRaisesDateError([&] { du.FillControlDates(list, f, setToDay, true, y, ws); },
                                                   [&] { return Shown(f) + ", " + Shown(y) + ", " + std::to_string(ws); });
                      }
@@ -181,8 +160,7 @@ const Operation kOperations[] = {
              for (const char* text : {"1/1/100", "01/01/100", "12/31/9999", "12/30/9999", "1/2/100", ""})
                  for (int16_t key : {int16_t{43}, int16_t{45}, int16_t{13}})
                      for (bool limit : {false, true}) {
-                         Box box;
-                         box.text = text;
+                         testing::FakeText box(text);
                          int16_t code = key;
                          AnswersOrRaisesDateError([&] { du.PlusKey(box, code, limit, true, f); },
                                                   [&] { return std::string(text) + ", key " + std::to_string(key) + ", " + Shown(f); });
