@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/controls/SendKeys.h"
+#include "platform/forms/DefaultFont.h"
 
 namespace kalendo::forms {
 
@@ -41,6 +42,8 @@ QueuedKeys g_queuedKeys;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
+    // What the layer does not build itself (tool tips, list pop-ups) shares the windows' font.
+    setFont(DefaultFont());
     SetKeySink(&g_queuedKeys);
 }
 
