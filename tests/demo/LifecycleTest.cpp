@@ -3,6 +3,7 @@
 
 #include "platform/forms/SharedForm.h"
 #include "tests/demo/KalendoFixture.h"
+#include "tests/forms/TestForm.h"
 
 namespace kalendo::test {
 namespace {
@@ -16,9 +17,7 @@ TEST(KalendoLifecycle, ClosingEndsTheApplication) {
     window->Show();
     ASSERT_NE(window->DateUtil, nullptr);
     QTimer::singleShot(0, [&] { window->close(); });
-    // Only an application that fails to end lets this fire.
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(forms::test::RunEventLoop(), 0) << "the application went on after its window closed";
     EXPECT_FALSE(window->Loaded());
     EXPECT_EQ(window->DateUtil, nullptr);
     EXPECT_FALSE(application.Exists());

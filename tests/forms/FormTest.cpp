@@ -155,13 +155,8 @@ TEST_F(TabOrderTest, SendKeysTabMovesTheFocusAfterTheHandlerReturns) {
 TEST(Form, TheLastUnloadEndsTheApplication) {
     TestForm form;
     form.Show();
-    bool ended = false;
     QTimer::singleShot(0, [&] { form.close(); });
-    // Only a missing quit lets this fire.
-    QTimer::singleShot(10000, [&] { QCoreApplication::exit(1); });
-    const int code = QCoreApplication::exec();
-    ended = code == 0;
-    EXPECT_TRUE(ended) << "the event loop went on after the last window unloaded";
+    EXPECT_EQ(test::RunEventLoop(), 0) << "the event loop went on after the last window unloaded";
 }
 
 TEST(Form, AnotherLoadedWindowKeepsTheApplicationRunning) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -40,6 +41,16 @@ protected:
 inline bool ShowActive(Form& form) {
     form.Show();
     return QTest::qWaitForWindowActive(&form);
+}
+
+// Runs the application's event loop until something ends it and returns its exit code; 1 when
+// nothing did within ten seconds (the watchdog goes with the call, so it cannot end a later loop).
+inline int RunEventLoop() {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    return QCoreApplication::exec();
 }
 
 // Lets queued work (SendKeys, deferred deletes) run.
