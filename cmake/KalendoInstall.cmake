@@ -31,7 +31,9 @@ endfunction()
 function(kalendo_prepare_for_export)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "TARGETS;NAMES")
   foreach(target name IN ZIP_LISTS arg_TARGETS arg_NAMES)
-    set_target_properties(${target} PROPERTIES EXPORT_NAME ${name} POSITION_INDEPENDENT_CODE ON)
+    # INSTALL_RPATH: built as shared libraries, they find each other where they are installed.
+    set_target_properties(${target} PROPERTIES EXPORT_NAME ${name} POSITION_INDEPENDENT_CODE ON
+                                               INSTALL_RPATH "$ORIGIN")
     target_include_directories(${target} PUBLIC $<INSTALL_INTERFACE:${KALENDO_INSTALL_INCLUDEDIR}>)
     target_compile_features(${target} PUBLIC cxx_std_20)
   endforeach()
@@ -96,6 +98,19 @@ install(FILES "${PROJECT_BINARY_DIR}/kalendo-dates.pc" DESTINATION "${CMAKE_INST
 # --- The demonstration program, with its menu entry and icon ---
 
 if(TARGET kalendo)
+  # Built with shared libraries, the program finds them in the prefix, and its own window
+  # library goes there too (as a static library it is inside the program).
+  if(BUILD_SHARED_LIBS)
+    file(RELATIVE_PATH KALENDO_BIN_TO_LIB "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${CMAKE_INSTALL_LIBDIR}")
+    set_target_properties(kalendo PROPERTIES INSTALL_RPATH "$ORIGIN/${KALENDO_BIN_TO_LIB}")
+  endif()
+  foreach(library kalendo_demo kalendo_forms)
+    get_target_property(type ${library} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+      set_target_properties(${library} PROPERTIES INSTALL_RPATH "$ORIGIN")
+      install(TARGETS ${library} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+    endif()
+  endforeach()
   install(TARGETS kalendo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
   install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
