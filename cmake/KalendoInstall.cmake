@@ -39,6 +39,18 @@ function(kalendo_prepare_for_export)
   endforeach()
 endfunction()
 
+# Installs the libraries and their export set <exportSet>.cmake, with the namespace Kalendo::.
+function(kalendo_install_export exportSet)
+  install(TARGETS ${ARGN}
+    EXPORT ${exportSet}
+    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  install(EXPORT ${exportSet}
+    NAMESPACE Kalendo::
+    DESTINATION "${KALENDO_INSTALL_CMAKEDIR}")
+endfunction()
+
 # --- Kalendo::dates: the date library, the control interfaces and clsDateUtilities (no Qt) ---
 
 kalendo_prepare_for_export(
@@ -58,14 +70,34 @@ kalendo_install_headers(
   platform/controls/TextControl.h
   dates/clsDateUtilities.h)
 
-install(TARGETS kalendo_datelib kalendo_controls kalendo_dates
-  EXPORT KalendoDatesTargets
-  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(EXPORT KalendoDatesTargets
-  NAMESPACE Kalendo::
-  DESTINATION "${KALENDO_INSTALL_CMAKEDIR}")
+kalendo_install_export(KalendoDatesTargets kalendo_datelib kalendo_controls kalendo_dates)
+
+# --- Kalendo::calendar: the picker, ShowCalendar and the forms layer they stand on (Qt 6 Widgets) ---
+
+if(TARGET kalendo_calendar)
+  kalendo_prepare_for_export(
+    TARGETS kalendo_forms kalendo_calendar
+    NAMES   forms         calendar)
+
+  # cfCalendar.h and frmCalendar.h, and the forms headers that frmCalendar.h builds on.
+  kalendo_install_headers(
+    calendar/cfCalendar.h
+    calendar/frmCalendar.h
+    platform/forms/ComboBox.h
+    platform/forms/CommandButton.h
+    platform/forms/Control.h
+    platform/forms/ControlArray.h
+    platform/forms/Event.h
+    platform/forms/Form.h
+    platform/forms/Frame.h
+    platform/forms/Label.h
+    platform/forms/Line.h
+    platform/forms/PictureBox.h
+    platform/forms/SharedForm.h
+    platform/forms/TextBox.h)
+
+  kalendo_install_export(KalendoCalendarTargets kalendo_forms kalendo_calendar)
+endif()
 
 # --- The package ---
 
@@ -104,13 +136,11 @@ if(TARGET kalendo)
     file(RELATIVE_PATH KALENDO_BIN_TO_LIB "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${CMAKE_INSTALL_LIBDIR}")
     set_target_properties(kalendo PROPERTIES INSTALL_RPATH "$ORIGIN/${KALENDO_BIN_TO_LIB}")
   endif()
-  foreach(library kalendo_demo kalendo_forms)
-    get_target_property(type ${library} TYPE)
-    if(type STREQUAL "SHARED_LIBRARY")
-      set_target_properties(${library} PROPERTIES INSTALL_RPATH "$ORIGIN")
-      install(TARGETS ${library} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
-    endif()
-  endforeach()
+  get_target_property(demo_type kalendo_demo TYPE)
+  if(demo_type STREQUAL "SHARED_LIBRARY")
+    set_target_properties(kalendo_demo PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS kalendo_demo LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+  endif()
   install(TARGETS kalendo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
   install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
