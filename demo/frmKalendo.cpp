@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "calendar/cfCalendar.h"
 #include "demo/CalendarPicture.h"
 #include "platform/datelib/Conversions.h"
 #include "platform/datelib/DateFunctions.h"
@@ -128,6 +129,8 @@ void frmKalendo::WireEvents() {
     Command1.MouseMove.Bind(this, &frmKalendo::Command1_MouseMove);
     Label1.MouseMove.Bind(this, &frmKalendo::Label1_MouseMove);
     Label2.MouseMove.Bind(this, &frmKalendo::Label2_MouseMove);
+    cmdDate.Click.Bind(this, &frmKalendo::cmdDate_Click);
+    Command1.Click.Bind(this, &frmKalendo::Command1_Click);
     Command2.Click.Bind(this, &frmKalendo::Command2_Click);
     Command3.Click.Bind(this, &frmKalendo::Command3_Click);
     Command4.Click.Bind(this, &frmKalendo::Command4_Click);
@@ -185,6 +188,21 @@ void frmKalendo::cmdDate_MouseMove(int16_t, int16_t, double, double) { lblInfo.S
 void frmKalendo::Command1_MouseMove(int16_t, int16_t, double, double) { lblInfo.SetVisible(false); }
 void frmKalendo::Label1_MouseMove(int16_t, int16_t, double, double) { lblInfo.SetVisible(false); }
 void frmKalendo::Label2_MouseMove(int16_t, int16_t, double, double) { lblInfo.SetVisible(false); }
+
+void frmKalendo::cmdDate_Click() {
+    const bool weeks = Check1.Value() == 1;
+    // The first day of the current year for Sunday weeks, whatever the year in Text1.
+    const DateValue first = CDate(EnsureDateUtil().RetFirstDayOfYear(1));
+    cfCalendar::ShowCalendar(Text1, false, false, weeks, first);
+}
+
+void frmKalendo::Command1_Click() {
+    if (Check2.Value() == 1) {
+        cfCalendar::ShowCalendar(Text2, false, true, true, Text2FirstDay);
+    } else {
+        cfCalendar::ShowCalendar(Text2, false, true, false, DateValue{});
+    }
+}
 
 void frmKalendo::Command2_Click() {
     WithDateIn(Text2, [this](DateValue d) {

@@ -80,6 +80,10 @@ private:
     void Label1_MouseMove(int16_t Button, int16_t Shift, double X, double Y);
     void Label2_MouseMove(int16_t Button, int16_t Shift, double X, double Y);
 
+    // The calendar buttons: the picker for Text1 in the current year, for Text2 in any year.
+    void cmdDate_Click();
+    void Command1_Click();
+
     // The calculation buttons, each on the date in Text2.
     void Command2_Click();
     void Command3_Click();

@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <string>
+
+#include "calendar/frmCalendar.h"
+#include "platform/datelib/Conversions.h"
+#include "platform/datelib/DateFunctions.h"
+
+namespace kalendo {
+
+namespace {
+
+constexpr int16_t kLeftArrow = 37;
+constexpr int16_t kRightArrow = 39;
+constexpr int16_t kStatusLine = 42;
+
+// The list entry `step` away from the selected one, kept inside the list.
+int32_t StepInList(const forms::ComboBox& list, int32_t step) {
+    return std::clamp(list.ListIndex() + step, 0, list.ListCount() - 1);
+}
+
+}  // namespace
+
+void frmCalendar::cmbMonth_Click() {
+    const std::string m = std::to_string(cmbMonth.ListIndex() + 1);
+    const std::string shown = txtCurDate.Text();
+    const std::string v = m + Format(shown, "/dd/yyyy");
+    if (IsDate(v)) {
+        if (DateFromText(v) != ShownDate()) SetShownDate(DateFromText(v));
+    } else {
+        // That day does not exist in month m: the first of the month instead.
+        SetShownDate(DateFromText(m + "/01/" + Format(shown, "yyyy")));
+    }
+}
+
+void frmCalendar::cmbMonth_KeyUp(int16_t& KeyCode, int16_t) {
+    if (KeyCode == kLeftArrow) SelectedCell = std::max<int16_t>(SelectedCell - 1, 0);
+    if (KeyCode == kRightArrow) SelectedCell = std::min<int16_t>(SelectedCell + 1, 41);
+    // A step onto another month redraws the grid, and SelectedCell then points at the same date
+    // in the new grid, so repeated presses walk day by day across month ends.
+    txtCurDate.SetText(lblDate(SelectedCell).Tag());
+}
+
+void frmCalendar::cmbYear_Click() {
+    const std::string v = Format(txtCurDate.Text(), "mm/dd/") + cmbYear.Text();
+    // 29 February and a common year: the shown date stays.
+    if (IsDate(v)) SetShownDate(DateFromText(v));
+}
+
+void frmCalendar::cmdMonPrevNext_Click(int16_t Index) {
+    const int32_t last = cmbMonth.ListCount() - 1;
+    if (Index != 0) {
+        if (cmbMonth.ListIndex() < last) {
+            cmbMonth.SetListIndex(cmbMonth.ListIndex() + 1);
+        } else if (ShowYear) {
+            cmbYear.SetListIndex(StepInList(cmbYear, 1));
+            cmbMonth.SetListIndex(0);
+        }
+    } else {
+        if (cmbMonth.ListIndex() > 0) {
+            cmbMonth.SetListIndex(cmbMonth.ListIndex() - 1);
+        } else if (ShowYear) {
+            cmbYear.SetListIndex(StepInList(cmbYear, -1));
+            cmbMonth.SetListIndex(last);
+        }
+    }
+}
+
+void frmCalendar::cmdYRPrevNext_Click(int16_t Index) { cmbYear.SetListIndex(StepInList(cmbYear, Index != 0 ? 1 : -1)); }
+
+void frmCalendar::lblDate_Click(int16_t Index) {
+    if (Index != kStatusLine) {
+        SelectedCell = Index;
+        txtCurDate.SetText(lblDate(Index).Tag());
+        return;
+    }
+    // The status line goes to today, unless the year is locked to another one.
+    if (Year(Date()) == Year(ShownDate()) || ShowYear) {
+        SetShownDate(Date());
+        FillMonth(ShownDate());
+    }
+}
+
+}  // namespace kalendo

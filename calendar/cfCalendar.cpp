@@ -1,0 +1,41 @@
+#include "calendar/cfCalendar.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "calendar/frmCalendar.h"
+#include "platform/datelib/Conversions.h"
+#include "platform/datelib/DateFunctions.h"
+
+namespace kalendo::cfCalendar {
+
+namespace {
+
+// The date library reads a time of day only as h:mm[:ss], so a date text with a colon has one.
+bool CarriesTimeOfDay(std::string_view text) { return text.find(':') != std::string_view::npos; }
+
+}  // namespace
+
+void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday) {
+    // Held until the end: the instance stays readable after its window has unloaded.
+    const std::shared_ptr<frmCalendar> picker = SharedCalendar().Get();
+    picker->ShowTime = ShowTime;
+    picker->ShowYear = ShowYear;
+    picker->ShowWeeks = ShowWeeks;
+    picker->cfFirstday = cfFirstday;
+
+    const std::string text = TxtBox.Text();
+    if (!text.empty() && IsDate(text)) {
+        const DateValue date = DateFromText(text);
+        picker->PassDate = CarriesTimeOfDay(text) ? date : date + Time().Linear();
+    }
+
+    picker->Show(forms::ShowStyle::Modal);
+
+    // The picker has reset its own options on Ok; the caller's ShowTime decides the form.
+    TxtBox.SetText(ShowTime ? CStr(picker->PassDate) : Format(picker->PassDate, "mm/dd/yyyy"));
+    picker->Unload();
+}
+
+}  // namespace kalendo::cfCalendar

@@ -1,0 +1,110 @@
+#include <QApplication>
+#include <cmath>
+
+#include "platform/datelib/DateFunctions.h"
+#include "platform/forms/Twips.h"
+#include "tests/calendar/PickerFixture.h"
+
+namespace kalendo::test {
+namespace {
+
+using LayoutTest = PickerTest;
+
+TEST_F(LayoutTest, LoadFillsTheListsAndTheTimeFieldsAndPlacesTheWindow) {
+    frmCalendar& form = Open(CivilDay(2003, 3, 15) + (9 * 3600 + 5 * 60 + 7) / 86400.0, {.ShowTime = true});
+    EXPECT_EQ(form.Caption(), "Select Date");
+    EXPECT_EQ(form.width(), forms::TwipsToPixels(4890));
+    EXPECT_EQ(form.height(), forms::TwipsToPixels(5475));
+
+    ASSERT_EQ(form.cmbMonth.ListCount(), 12);
+    EXPECT_EQ(form.cmbMonth.List(0), "January");
+    EXPECT_EQ(form.cmbMonth.List(11), "December");
+    ASSERT_EQ(form.cmbYear.ListCount(), 201);
+    EXPECT_EQ(form.cmbYear.List(0), "1900");
+    EXPECT_EQ(form.cmbYear.ItemData(0), 1900);
+    EXPECT_EQ(form.cmbYear.List(200), "2100");
+    EXPECT_EQ(form.cmbYear.ItemData(200), 2100);
+    EXPECT_EQ(form.cmbMonth.ListIndex(), 2);
+    EXPECT_EQ(form.cmbYear.Text(), "2003");
+
+    EXPECT_EQ(form.txtHours.Text(), "09");
+    EXPECT_EQ(form.txtMin.Text(), "05");
+    EXPECT_EQ(form.txtSec.Text(), "07");
+    EXPECT_EQ(form.txtCurDate.Text(), "03/15/2003");
+    EXPECT_FALSE(form.txtCurDate.Visible());
+
+    // Centred across, at 40 % of the free height, by the size it has at load: its client area.
+    EXPECT_NEAR(form.Left(), (forms::Screen::Width() - 4890) / 2, 15);
+    EXPECT_NEAR(form.Top(), (forms::Screen::Height() - 5475) * 0.4, 15);
+
+    // The arrow keys walk the days from the start.
+    EXPECT_EQ(QApplication::focusWidget(), &form.cmbMonth);
+}
+
+struct OptionsCase {
+    const char* name;
+    PickerOptions options;
+};
+
+class ActivateTest : public PickerTest, public ::testing::WithParamInterface<OptionsCase> {};
+
+// Activate lays out what the options ask for.
+TEST_P(ActivateTest, AppliesTheOptions) {
+    const PickerOptions& options = GetParam().options;
+    frmCalendar& form = Open(CivilDay(2003, 3, 15), options);
+    for (int16_t i = 0; i <= 6; ++i) EXPECT_EQ(form.lblWeek(i).Visible(), options.ShowWeeks) << i;
+    EXPECT_EQ(form.cmbYear.Enabled(), options.ShowYear);
+    EXPECT_EQ(form.cmdYRPrevNext(0).Visible(), options.ShowYear);
+    EXPECT_EQ(form.cmdYRPrevNext(1).Visible(), options.ShowYear);
+    EXPECT_EQ(form.fraTime.Visible(), options.ShowTime);
+    if (options.ShowTime) {
+        EXPECT_NEAR(form.cmdSelect.Top(), 4575, 15);
+        EXPECT_NEAR(form.lblDate(42).Top(), 4605, 15);
+        EXPECT_EQ(form.height(), forms::TwipsToPixels(5475));
+    } else {
+        EXPECT_NEAR(form.cmdSelect.Top(), 3795, 15);
+        EXPECT_NEAR(form.lblDate(42).Top(), 3795, 15);
+        EXPECT_NEAR(form.Height(), 4800, 15);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ActivateTest,
+                         ::testing::Values(OptionsCase{"Nothing", {}},
+                                           OptionsCase{"Weeks", {.ShowWeeks = true}},
+                                           OptionsCase{"Year", {.ShowYear = true}},
+                                           OptionsCase{"Time", {.ShowTime = true}},
+                                           OptionsCase{"All", {.ShowTime = true, .ShowYear = true, .ShowWeeks = true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StartCase {
+    const char* name;
+    Variant passDate;
+    const char* shown;
+};
+
+class StartValueTest : public PickerTest, public ::testing::WithParamInterface<StartCase> {};
+
+// An empty PassDate, one that is no date and the date value 0 all start on now.
+TEST_P(StartValueTest, OpensOn) {
+    Today(2003, 3, 15);
+    frmCalendar& form = Open(GetParam().passDate, {.ShowTime = true});
+    EXPECT_EQ(form.txtCurDate.Text(), GetParam().shown);
+    const bool now = std::string(GetParam().shown) == "03/15/2003";
+    if (now) {
+        EXPECT_EQ(form.txtHours.Text(), "10");
+        EXPECT_EQ(form.txtMin.Text(), "30");
+        EXPECT_EQ(form.txtSec.Text(), "15");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PassDate, StartValueTest,
+    ::testing::Values(StartCase{"Empty", Variant(), "03/15/2003"}, StartCase{"NoDate", Variant("soon"), "03/15/2003"},
+                      StartCase{"DayZero", Variant(DateValue{}), "03/15/2003"},
+                      StartCase{"ANumber", Variant(37000.0), "03/15/2003"},
+                      StartCase{"DateText", Variant("7/4/2010"), "07/04/2010"},
+                      StartCase{"DateValue", Variant(CivilDay(1999, 12, 31)), "12/31/1999"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kalendo::test
