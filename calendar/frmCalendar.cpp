@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar/Pictures.h"
+#include "calendar/StatusLine.h"
 #include "platform/datelib/Conversions.h"
 #include "platform/datelib/DateFunctions.h"
 #include "platform/forms/Colors.h"
@@ -96,6 +97,7 @@ void frmCalendar::Design() {
     forms::Label& status = lblDate.Add(42, this);
     status.Move(105, 4605, 3150, 240);
     status.SetBackStyle(BackStyle::Transparent);
+    status.setFont(picker::StatusLineFont(font(), status.width()));
 
     txtCurDate.Move(135, 4935, 2625, 285);
     txtCurDate.SetVisible(false);

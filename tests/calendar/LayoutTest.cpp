@@ -1,5 +1,9 @@
 #include <QApplication>
-#include <cmath>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <vector>
 
 #include "platform/datelib/DateFunctions.h"
 #include "platform/forms/Twips.h"
@@ -39,6 +43,30 @@ TEST_F(LayoutTest, LoadFillsTheListsAndTheTimeFieldsAndPlacesTheWindow) {
 
     // The arrow keys walk the days from the start.
     EXPECT_EQ(QApplication::focusWidget(), &form.cmbMonth);
+}
+
+// On the widest date, every caption has room for its text on one line.
+TEST_F(LayoutTest, EveryCaptionFits) {
+    frmCalendar& form = Open(CivilDay(2003, 9, 24), {.ShowTime = true, .ShowYear = true, .ShowWeeks = true});
+    ASSERT_EQ(form.lblDate(42).Caption(), "[Today]   Wednesday - September 24, 2003");
+    std::vector<const QLabel*> labels{&form.Label3};
+    for (int16_t i = 0; i <= 42; ++i) labels.push_back(&form.lblDate(i));
+    for (int16_t i = 0; i < 7; ++i) {
+        labels.push_back(&form.lblDays(i));
+        labels.push_back(&form.lblWeek(i));
+    }
+    for (const QLabel* label : labels) {
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width()) << label->text().toStdString();
+        EXPECT_LE(metrics.height(), label->contentsRect().height()) << label->text().toStdString();
+    }
+    const QFontMetrics metrics(form.cmbMonth.font());
+    EXPECT_LE(metrics.horizontalAdvance("September"), form.cmbMonth.lineEdit()->width());
+    for (const QPushButton* button : {static_cast<QPushButton*>(&form.cmdSelect), static_cast<QPushButton*>(&form.cmdUpHrs),
+                                      static_cast<QPushButton*>(&form.cmdDownSec)}) {
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width() - 4)
+            << button->text().toStdString();
+    }
 }
 
 struct OptionsCase {
