@@ -1,0 +1,207 @@
+// Speed of the picker beside QCalendarWidget, in one run on the same platform:
+//   Open:      from ShowCalendar being called (a new picker: design, load, grid fill, show) to
+//              the end of its first paint; for QCalendarWidget from its construction to the
+//              same point.
+//   NextMonth: from one step to the next month (the picker's next-month button,
+//              QCalendarWidget::showNextMonth) to the end of the grid's repaint.
+// Times are wall-clock, taken inside the event loop. Run on an optimised build:
+//   build/bench/calendar/calendar_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include <benchmark/benchmark.h>
+
+#include <QCalendarWidget>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "calendar/cfCalendar.h"
+#include "calendar/frmCalendar.h"
+#include "platform/datelib/Environment.h"
+#include "platform/forms/Application.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Notes when a window has been painted: the end of the first event, handled straight from the
+// event loop, during which its widgets received paint events. The widgets of a window are
+// painted together, within one expose or update of the window.
+class PaintWatch : public kalendo::forms::Application {
+public:
+    using kalendo::forms::Application::Application;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool paint = event->type() == QEvent::Paint && receiver->isWidgetType() && watched_ &&
+                           watched_(static_cast<QWidget*>(receiver)->window());
+        ++depth_;
+        const bool handled = kalendo::forms::Application::notify(receiver, event);
+        --depth_;
+        if (paint) {
+            painting_ = true;
+            lastPaintEnd_ = Clock::now();
+        }
+        if (painting_ && depth_ == 0 && !painted_) {
+            painted_ = true;
+            if (then_) then_();
+        }
+        return handled;
+    }
+
+    // Watches the windows `which` accepts; `then` runs once they have been painted.
+    void Watch(std::function<bool(QWidget*)> which, std::function<void()> then = {}) {
+        watched_ = std::move(which);
+        then_ = std::move(then);
+        painting_ = painted_ = false;
+    }
+
+    // Handles events until the watched window has been painted; the time its painting ended.
+    Clock::time_point AwaitPaint() {
+        while (!painted_) processEvents(QEventLoop::AllEvents);
+        watched_ = {};
+        return lastPaintEnd_;
+    }
+
+private:
+    std::function<bool(QWidget*)> watched_;
+    std::function<void()> then_;
+    int depth_ = 0;
+    bool painting_ = false;
+    bool painted_ = false;
+    Clock::time_point lastPaintEnd_;
+};
+
+std::function<bool(QWidget*)> Is(const QWidget* window) {
+    return [window](QWidget* w) { return w == window; };
+}
+
+PaintWatch* g_app = nullptr;
+
+double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+// A text box of another program, as ShowCalendar sees it.
+class PlainText final : public kalendo::TextControl {
+public:
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override { text_ = text; }
+
+private:
+    std::string text_ = "03/15/2003";
+};
+
+void BM_PickerOpen(benchmark::State& state) {
+    PlainText box;
+    for (auto _ : state) {
+        // Once painted, the picker is hidden, which ends ShowCalendar.
+        g_app->Watch([](QWidget* w) { return dynamic_cast<kalendo::frmCalendar*>(w) != nullptr; },
+                     [] { QTimer::singleShot(0, [] { kalendo::SharedCalendar()->Hide(); }); });
+        const Clock::time_point start = Clock::now();
+        kalendo::cfCalendar::ShowCalendar(box, false, true, true, kalendo::DateValue{});
+        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void BM_QCalendarWidgetOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        auto* calendar = new QCalendarWidget;
+        calendar->setSelectedDate(QDate(2003, 3, 15));
+        g_app->Watch(Is(calendar));
+        calendar->show();
+        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
+        delete calendar;
+    }
+}
+
+// Shows a window and waits for its first paint.
+void ShowPainted(QWidget& window, const std::function<void()>& show) {
+    g_app->Watch(Is(&window));
+    show();
+    g_app->AwaitPaint();
+}
+
+void BM_PickerNextMonth(benchmark::State& state) {
+    kalendo::frmCalendar picker;
+    picker.PassDate = "03/15/2003";
+    picker.ShowYear = true;
+    picker.ShowWeeks = true;
+    ShowPainted(picker, [&] { picker.Show(); });
+    for (auto _ : state) {
+        g_app->Watch(Is(&picker));
+        const Clock::time_point start = Clock::now();
+        picker.cmdMonPrevNext(1).click();
+        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
+    }
+    picker.Unload();
+}
+
+void BM_QCalendarWidgetNextMonth(benchmark::State& state) {
+    QCalendarWidget calendar;
+    calendar.setSelectedDate(QDate(2003, 3, 15));
+    ShowPainted(calendar, [&] { calendar.show(); });
+    for (auto _ : state) {
+        g_app->Watch(Is(&calendar));
+        const Clock::time_point start = Clock::now();
+        calendar.showNextMonth();
+        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
+    }
+}
+
+BENCHMARK(BM_PickerOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QCalendarWidgetOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickerNextMonth)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QCalendarWidgetNextMonth)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Prints the usual lines and keeps each benchmark's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                microseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void PrintRatios() const {
+        std::printf("\n| Step | picker (us) | QCalendarWidget (us) | ratio | target |\n|---|---:|---:|---:|---:|\n");
+        Row("open to first paint", "BM_PickerOpen/manual_time", "BM_QCalendarWidgetOpen/manual_time", "<= 1.5");
+        Row("next month to redraw", "BM_PickerNextMonth/manual_time", "BM_QCalendarWidgetNextMonth/manual_time",
+            "<= 1.0");
+    }
+
+private:
+    void Row(const char* label, const std::string& picker, const std::string& qt, const char* target) const {
+        const auto p = microseconds_.find(picker), q = microseconds_.find(qt);
+        if (p == microseconds_.end() || q == microseconds_.end() || q->second <= 0) return;
+        std::printf("| %s | %.0f | %.0f | %.2f | %s |\n", label, p->second, q->second, p->second / q->second, target);
+    }
+
+    std::map<std::string, double> microseconds_;
+};
+
+}  // namespace
+
+// The offscreen platform says at every fixed-size window that it cannot pass size hints on.
+void QuietAboutSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints"))) return;
+    std::fputs(qFormatLogMessage(type, context, message).toLocal8Bit().append('\n').constData(), stderr);
+}
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietAboutSizeHints);
+    // The same grid in every run.
+    const kalendo::environment::ScopedPin pin(kalendo::DateValue::FromDayNumber(kalendo::DayNumberFromCivil(2003, 3, 15)));
+    PaintWatch app(argc, argv);
+    g_app = &app;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
