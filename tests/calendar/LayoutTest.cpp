@@ -69,6 +69,17 @@ TEST_F(LayoutTest, EveryCaptionFits) {
     }
 }
 
+// A week start that is no weekday is reported, not searched for without end.
+TEST_F(LayoutTest, AWeekStartThatIsNoWeekdayIsReported) {
+    Today(2003, 3, 15);
+    picker = std::make_shared<frmCalendar>();
+    picker->cfFirstWeekDay = 9;
+    picker->Show();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(errors.find("cfFirstWeekDay is 9; give a week start from 1 (Sunday) to 7"), std::string::npos) << errors;
+}
+
 struct OptionsCase {
     const char* name;
     PickerOptions options;
