@@ -13,11 +13,12 @@ namespace kalendo {
 
 namespace {
 
-void SetBackColorOnce(forms::Label& cell, uint32_t color) {
+// A new palette makes a label redraw: only cells whose colour changes get one.
+void ChangeBackColor(forms::Label& cell, uint32_t color) {
     if (cell.BackColor() != color) cell.SetBackColor(color);
 }
 
-void SetForeColorOnce(forms::Label& cell, uint32_t color) {
+void ChangeForeColor(forms::Label& cell, uint32_t color) {
     if (cell.ForeColor() != color) cell.SetForeColor(color);
 }
 
@@ -67,12 +68,12 @@ void frmCalendar::FillMonth(DateValue d) {
         cell.SetTag(DateToText(x));
         cell.SetCaption(std::to_string(Day(x)));
         if (x == d) {
-            SetBackColorOnce(cell, forms::WindowBackground);
+            ChangeBackColor(cell, forms::WindowBackground);
             SelectedCell = i;
         } else {
-            SetBackColorOnce(cell, forms::ButtonFace);
+            ChangeBackColor(cell, forms::ButtonFace);
         }
-        SetForeColorOnce(cell, Month(x) != month ? forms::Red : forms::Black);
+        ChangeForeColor(cell, Month(x) != month ? forms::Red : forms::Black);
         if (i % 7 == 0) lblWeek(static_cast<int16_t>(i / 7)).SetCaption(std::to_string(GetWeekNumber(x)));
     }
 

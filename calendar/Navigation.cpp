@@ -13,8 +13,9 @@ constexpr int16_t kLeftArrow = 37;
 constexpr int16_t kRightArrow = 39;
 constexpr int16_t kStatusLine = 42;
 
-// The list entry `step` away from the selected one, kept inside the list.
+// The list entry `step` away from the selected one, kept inside the list (none in an empty one).
 int32_t StepInList(const forms::ComboBox& list, int32_t step) {
+    if (list.ListCount() == 0) return -1;
     return std::clamp(list.ListIndex() + step, 0, list.ListCount() - 1);
 }
 

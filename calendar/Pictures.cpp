@@ -27,18 +27,20 @@ QIcon CalendarIcon() {
         QPixmap page(size, size);
         page.fill(Qt::transparent);
         QPainter painter(&page);
-        const int cell = size / 8;
-        const QRect sheet(cell / 2, cell / 2, size - cell, size - cell);
+        const QRect sheet(1, 1, size - 2, size - 2);
         painter.fillRect(sheet, Qt::white);
-        painter.fillRect(QRect(sheet.left(), sheet.top(), sheet.width(), 2 * cell), QColor(0, 0, 160));
-        painter.setPen(QColor(128, 128, 128));
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 4; ++column) {
-                const QRect day(sheet.left() + cell / 2 + column * (sheet.width() / 4),
-                                sheet.top() + 5 * cell / 2 + row * (sheet.height() - 3 * cell) / 3,
-                                sheet.width() / 4 - cell / 2, (sheet.height() - 3 * cell) / 3 - cell / 2);
-                if (row == 1 && column == 2) painter.fillRect(day, QColor(255, 0, 0));
-                else painter.drawRect(day);
+        painter.fillRect(QRect(sheet.left(), sheet.top(), sheet.width(), size / 4), QColor(0, 0, 160));
+        // The days: grey blocks with one pixel between them, the third of the second row marked.
+        const int columns = size >= 32 ? 4 : 3;
+        const int rows = size >= 32 ? 3 : 2;
+        const QRect grid(sheet.left() + 1, sheet.top() + size / 4 + 1, sheet.width() - 2,
+                         sheet.height() - size / 4 - 2);
+        const int width = grid.width() / columns;
+        const int height = grid.height() / rows;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const QRect day(grid.left() + column * width + 1, grid.top() + row * height + 1, width - 2, height - 2);
+                painter.fillRect(day, row == 1 && column == 2 ? QColor(255, 0, 0) : QColor(160, 160, 160));
             }
         }
         painter.setPen(Qt::black);
