@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/forms/Application.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/DefaultFont.h"
 #include "platform/forms/Keys.h"
@@ -78,7 +79,11 @@ void Form::Unload() {
     loaded_ = false;
     --g_loadedForms;
     for (const auto& listener : std::vector(unloadListeners_)) RunHandler(listener);
-    if (g_loadedForms == 0) QCoreApplication::quit();  // does nothing outside the application's event loop
+    // A Kalendo program ends with its last window; in a program of its own the picker closing
+    // must leave the caller's event loop running.
+    if (g_loadedForms == 0 && dynamic_cast<Application*>(QCoreApplication::instance()) != nullptr) {
+        QCoreApplication::quit();  // does nothing outside the application's event loop
+    }
 }
 
 std::string Form::Caption() const { return windowTitle().toStdString(); }
