@@ -37,7 +37,7 @@ void frmCalendar::cmdSelect_Click() {
     }
     PassDate = chosen;
     // Numbered with the first day that the last fill worked out for the shown year.
-    cfWeekNumber = GetWeekNumber(chosen);
+    cfWeekNumber = GetWeekNumber(chosen.DayNumber());
     ShowYear = false;
     ShowTime = false;
     ShowWeeks = false;

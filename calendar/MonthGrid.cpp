@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,11 @@ void ChangeForeColor(forms::Label& cell, uint32_t color) {
 DateValue frmCalendar::ShownDate() const { return DateFromText(txtCurDate.Text()); }
 
 void frmCalendar::SetShownDate(DateValue date) { txtCurDate.SetText(DateToText(date)); }
+
+void frmCalendar::MoveShownDate(int32_t days) {
+    const int64_t day = ShownDate().DayNumber() + days;
+    if (day >= DateValue::kFirstDay && day <= DateValue::kLastDay) SetShownDate(DateValue::FromDayNumber(day));
+}
 
 void frmCalendar::txtCurDate_Change() {
     const std::string text = txtCurDate.Text();
@@ -58,13 +64,22 @@ void frmCalendar::FillMonth(DateValue d) {
 
     // The grid starts on the week start on or before the first of the month.
     const DateValue first = DateSerial(Year(d), Month(d), 1);
-    const DateValue firstCell = first - (Weekday(first, WeekStart) - 1);
+    const int64_t firstCell = first.DayNumber() - (Weekday(first, WeekStart) - 1);
     cfFirstday = GetFirstDayOfYear(d);
 
     const int32_t month = Month(d);
     for (int16_t i = 0; i < 42; ++i) {
-        const DateValue x = firstCell + i;
+        const int64_t day = firstCell + i;
         forms::Label& cell = lblDate(i);
+        if (i % 7 == 0) lblWeek(static_cast<int16_t>(i / 7)).SetCaption(std::to_string(GetWeekNumber(day)));
+        if (day < DateValue::kFirstDay || day > DateValue::kLastDay) {
+            // Beside 1 January 100 and 31 December 9999 the cells hold no date.
+            cell.SetTag({});
+            cell.SetCaption({});
+            ChangeBackColor(cell, forms::ButtonFace);
+            continue;
+        }
+        const DateValue x = DateValue::FromDayNumber(day);
         cell.SetTag(DateToText(x));
         cell.SetCaption(std::to_string(Day(x)));
         if (x == d) {
@@ -74,7 +89,6 @@ void frmCalendar::FillMonth(DateValue d) {
             ChangeBackColor(cell, forms::ButtonFace);
         }
         ChangeForeColor(cell, Month(x) != month ? forms::Red : forms::Black);
-        if (i % 7 == 0) lblWeek(static_cast<int16_t>(i / 7)).SetCaption(std::to_string(GetWeekNumber(x)));
     }
 
     cmbMonth.SetListIndex(month - 1);
@@ -87,11 +101,13 @@ DateValue frmCalendar::GetFirstDayOfYear(DateValue p) {
         throw std::invalid_argument("cfFirstWeekDay is " + std::to_string(cfFirstWeekDay) +
                                     "; give a week start from 1 (Sunday) to 7 (Saturday), or 0 for the default");
     }
-    return DateValue::FromDayNumber(weekyear::FirstDayOfYear(y, cfFirstWeekDay));
+    // Week 1 of the year 100 may begin on 31 December 99, before the first date there is; 1 January
+    // 100 stands for it, which numbers the same weeks.
+    return DateValue::FromDayNumber(std::max<int64_t>(weekyear::FirstDayOfYear(y, cfFirstWeekDay), DateValue::kFirstDay));
 }
 
-int16_t frmCalendar::GetWeekNumber(DateValue d) const {
-    return picker::WeekNumber(d.DayNumber(), cfFirstday.DayNumber(), WeekStart, cfFirstWeekDay);
+int16_t frmCalendar::GetWeekNumber(int64_t day) const {
+    return picker::WeekNumber(day, cfFirstday.DayNumber(), WeekStart, cfFirstWeekDay);
 }
 
 void frmCalendar::SelectYear(int32_t y) {

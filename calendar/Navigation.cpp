@@ -34,8 +34,11 @@ void frmCalendar::cmbMonth_Click() {
 }
 
 void frmCalendar::cmbMonth_KeyUp(int16_t& KeyCode, int16_t) {
-    if (KeyCode == kLeftArrow) SelectedCell = std::max<int16_t>(SelectedCell - 1, 0);
-    if (KeyCode == kRightArrow) SelectedCell = std::min<int16_t>(SelectedCell + 1, 41);
+    int16_t cell = SelectedCell;
+    if (KeyCode == kLeftArrow) cell = std::max<int16_t>(cell - 1, 0);
+    if (KeyCode == kRightArrow) cell = std::min<int16_t>(cell + 1, 41);
+    // Cells beyond the ends of the date range hold no date to go to.
+    if (!lblDate(cell).Tag().empty()) SelectedCell = cell;
     // A step onto another month redraws the grid, and SelectedCell then points at the same date
     // in the new grid, so repeated presses walk day by day across month ends.
     txtCurDate.SetText(lblDate(SelectedCell).Tag());
@@ -43,8 +46,12 @@ void frmCalendar::cmbMonth_KeyUp(int16_t& KeyCode, int16_t) {
 
 void frmCalendar::cmbYear_Click() {
     const std::string v = Format(txtCurDate.Text(), "mm/dd/") + cmbYear.Text();
-    // 29 February and a common year: the shown date stays.
-    if (IsDate(v)) SetShownDate(DateFromText(v));
+    if (IsDate(v)) {
+        SetShownDate(DateFromText(v));
+    } else {
+        // 29 February and a common year: the shown date stays, and the list goes back to its year.
+        SelectYear(Year(ShownDate()));
+    }
 }
 
 void frmCalendar::cmdMonPrevNext_Click(int16_t Index) {
@@ -70,6 +77,7 @@ void frmCalendar::cmdYRPrevNext_Click(int16_t Index) { cmbYear.SetListIndex(Step
 
 void frmCalendar::lblDate_Click(int16_t Index) {
     if (Index != kStatusLine) {
+        if (lblDate(Index).Tag().empty()) return;  // beyond the ends of the date range
         SelectedCell = Index;
         txtCurDate.SetText(lblDate(Index).Tag());
         return;

@@ -32,11 +32,11 @@ bool StepField(forms::TextBox& field, int step, int last) {
 }  // namespace
 
 void frmCalendar::cmdUpHrs_Click() {
-    if (StepField(txtHours, 1, kLastHour)) SetShownDate(ShownDate() + 1);
+    if (StepField(txtHours, 1, kLastHour)) MoveShownDate(1);
 }
 
 void frmCalendar::cmdDownHrs_Click() {
-    if (StepField(txtHours, -1, kLastHour)) SetShownDate(ShownDate() - 1);
+    if (StepField(txtHours, -1, kLastHour)) MoveShownDate(-1);
 }
 
 void frmCalendar::cmdUpMin_Click() {

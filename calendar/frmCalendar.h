@@ -88,12 +88,16 @@ private:
     void txtCurDate_KeyPress(int16_t& KeyAscii);
     void FillMonth(DateValue d);
     DateValue GetFirstDayOfYear(DateValue p);
-    int16_t GetWeekNumber(DateValue d) const;
+    // The week number of a day (a day number, so that rows beside the ends of the date range
+    // have one too).
+    int16_t GetWeekNumber(int64_t day) const;
     void SelectYear(int32_t y);
     static std::string DayName(int32_t code);
     // The shown date: the date value of txtCurDate's text.
     DateValue ShownDate() const;
     void SetShownDate(DateValue date);
+    // Moves the shown date by whole days; a move out of the date range leaves it.
+    void MoveShownDate(int32_t days);
 
     // Navigation.
     void cmbMonth_Click();

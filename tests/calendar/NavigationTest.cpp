@@ -70,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         Move{"PreviousYearAtTheListsStart", CivilDay(1900, 6, 1), true, PreviousYear, CivilDay(1900, 6, 1), "1900"},
         Move{"YearList", CivilDay(2003, 3, 15), true, [](auto& f) { ChooseYear(f, "1999"); }, CivilDay(1999, 3, 15),
              "1999"},
-        // 29 February has no common year to go to; the list keeps the year until a redraw.
+        // 29 February has no common year to go to: the date stays, and the list shows its year again.
         Move{"YearListOnTheLeapDay", CivilDay(2004, 2, 29), true, [](auto& f) { ChooseYear(f, "2003"); },
-             CivilDay(2004, 2, 29), "2003"},
-        Move{"YearButtonOnTheLeapDay", CivilDay(2004, 2, 29), true, PreviousYear, CivilDay(2004, 2, 29), "2003"},
+             CivilDay(2004, 2, 29), "2004"},
+        Move{"YearButtonOnTheLeapDay", CivilDay(2004, 2, 29), true, PreviousYear, CivilDay(2004, 2, 29), "2004"},
         Move{"YearListOnTheLeapDayToALeapYear", CivilDay(2004, 2, 29), true, [](auto& f) { ChooseYear(f, "2008"); },
              CivilDay(2008, 2, 29), "2008"},
         Move{"CellOfTheNextMonth", CivilDay(2003, 3, 15), false,
@@ -141,6 +141,39 @@ INSTANTIATE_TEST_SUITE_P(
                       TodayCase{"OtherYearFree", CivilDay(1999, 11, 2), true, CivilDay(2003, 3, 15)},
                       TodayCase{"AlreadyToday", CivilDay(2003, 3, 15), false, CivilDay(2003, 3, 15)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RangeEndCase {
+    const char* name;
+    DateValue shown;
+    int16_t blankCell;  // a cell beyond the end of the date range
+    Qt::Key towardsIt;
+};
+
+class RangeEndTest : public PickerTest, public ::testing::WithParamInterface<RangeEndCase> {};
+
+// Beside 1 January 100 and 31 December 9999 the cells are blank; nothing moves onto them.
+TEST_P(RangeEndTest, CellsBeyondTheRangeAreBlank) {
+    const RangeEndCase& c = GetParam();
+    frmCalendar& form = Open(c.shown, {.ShowTime = true, .ShowYear = true, .ShowWeeks = true});
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(form.lblDate(c.blankCell).Caption(), "");
+    EXPECT_EQ(form.lblDate(c.blankCell).Tag(), "");
+    EXPECT_EQ(SelectedCells(form), std::vector<int16_t>{CellOf(form, c.shown)});
+    for (const std::string& week : WeekColumn(form)) EXPECT_FALSE(week.empty());
+    Click(form.lblDate(c.blankCell));
+    Press(form, c.towardsIt);
+    // The hours carry would leave the range too.
+    form.txtHours.SetText(c.towardsIt == Qt::Key_Right ? "23" : "00");
+    Click(c.towardsIt == Qt::Key_Right ? form.cmdUpHrs : form.cmdDownHrs);
+    EXPECT_EQ(Shown(), c.shown);
+    Click(form.cmdSelect);
+    EXPECT_EQ(CDate(form.PassDate).DateOnly(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RangeEndTest,
+                         ::testing::Values(RangeEndCase{"LastDay", CivilDay(9999, 12, 31), 41, Qt::Key_Right},
+                                           RangeEndCase{"FirstDay", CivilDay(100, 1, 1), 0, Qt::Key_Left}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The invisible box holds only what the handlers write.
 TEST_F(PickerTest, NothingTypedReachesTheShownDate) {

@@ -73,7 +73,7 @@ inline std::vector<int16_t> SelectedCells(const frmCalendar& form) {
 // Index of the cell that holds a date; -1 when none does.
 inline int16_t CellOf(const frmCalendar& form, DateValue date) {
     for (int16_t i = 0; i < 42; ++i) {
-        if (DateFromText(form.lblDate(i).Tag()) == date) return i;
+        if (TryDateFromText(form.lblDate(i).Tag()) == date) return i;
     }
     return -1;
 }
