@@ -40,6 +40,8 @@ const Key kFieldKeys[] = {
     {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},   {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
     {Qt::Key_Left, Qt::NoModifier, "Left"},       {Qt::Key_Right, Qt::NoModifier, "Right"},
     {Qt::Key_Home, Qt::NoModifier, "Home"},       {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_Delete, Qt::NoModifier, "Delete"},   {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
 };
 
 // What people press in a list: moving through its entries, and the arrows the picker reads.
@@ -298,7 +300,18 @@ void Walk::ChooseInList(QWidget& widget, const std::string& name) {
         action_ += " (disabled: nothing to choose)";
         return;
     }
-    if (Random(4) != 0) {
+    if (list.isEditable() && Random(4) == 0) {
+        // Typing into the text part of a list that has one.
+        QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, QPoint(4, list.height() / 2));
+        const int keys = 1 + Random(4);
+        for (int k = 0; k < keys; ++k) {
+            const Key& key = kFieldKeys[Random(static_cast<int>(std::size(kFieldKeys)))];
+            action_ += std::string(k == 0 ? ", typed " : " ") + key.name;
+            Press(list, key);
+        }
+        return;
+    }
+    if (Random(3) != 0) {
         // The keyboard, on the list with the focus.
         list.setFocus(Qt::TabFocusReason);
         const Key& key = kListKeys[Random(static_cast<int>(std::size(kListKeys)))];
