@@ -53,23 +53,36 @@ std::optional<std::string> CheckPicker(const frmCalendar& picker, int lockedYear
     if (!shown) return "the shown date " + Quoted(shownText) + " is no date";
     const std::string shownAs = DateToText(*shown);
 
+    // The grid runs day by day from its first cell; cells beyond the ends of the date range hold
+    // no date and stay blank.
+    std::optional<int64_t> firstCell;
+    for (int16_t i = 0; i < 42 && !firstCell; ++i) {
+        if (const auto day = TryDateFromText(picker.lblDate(i).Tag())) firstCell = day->DayNumber() - i;
+    }
+    if (!firstCell) return std::string("no cell holds a date");
     int selected = -1;
     for (int16_t i = 0; i < 42; ++i) {
         const forms::Label& cell = picker.lblDate(i);
-        const auto day = TryDateFromText(cell.Tag());
-        if (!day) return "cell " + std::to_string(i) + " holds " + Quoted(cell.Tag()) + ", no date";
-        if (i > 0 && *day - *TryDateFromText(picker.lblDate(i - 1).Tag()) != 1) {
-            return "cell " + std::to_string(i) + " does not follow the cell before it";
+        const int64_t dayNumber = *firstCell + i;
+        if (dayNumber < DateValue::kFirstDay || dayNumber > DateValue::kLastDay) {
+            if (!cell.Tag().empty() || !cell.Caption().empty()) {
+                return "cell " + std::to_string(i) + ", beyond the date range, shows " + Quoted(cell.Caption());
+            }
+            continue;
         }
-        if (cell.Caption() != std::to_string(Day(*day))) {
-            return "cell " + std::to_string(i) + " of " + DateToText(*day) + " shows " + Quoted(cell.Caption());
+        const DateValue day = DateValue::FromDayNumber(dayNumber);
+        if (TryDateFromText(cell.Tag()) != day) {
+            return "cell " + std::to_string(i) + " holds " + Quoted(cell.Tag()) + ", not " + DateToText(day);
         }
-        const uint32_t colour = Month(*day) == Month(*shown) ? forms::Black : forms::Red;
-        if (cell.ForeColor() != colour) return "cell " + std::to_string(i) + " of " + DateToText(*day) + " has the wrong text colour";
+        if (cell.Caption() != std::to_string(Day(day))) {
+            return "cell " + std::to_string(i) + " of " + DateToText(day) + " shows " + Quoted(cell.Caption());
+        }
+        const uint32_t colour = Month(day) == Month(*shown) ? forms::Black : forms::Red;
+        if (cell.ForeColor() != colour) return "cell " + std::to_string(i) + " of " + DateToText(day) + " has the wrong text colour";
         if (cell.BackColor() == forms::WindowBackground) {
             if (selected >= 0) return "cells " + std::to_string(selected) + " and " + std::to_string(i) + " are both selected";
             selected = i;
-            if (*day != *shown) return "the selected cell holds " + DateToText(*day) + ", the shown date is " + shownAs;
+            if (day != *shown) return "the selected cell holds " + DateToText(day) + ", the shown date is " + shownAs;
         }
     }
     if (selected < 0) return "no cell is selected; the shown date is " + shownAs;
@@ -81,15 +94,12 @@ std::optional<std::string> CheckPicker(const frmCalendar& picker, int lockedYear
     if (picker.cmbMonth.ListIndex() != Month(*shown) - 1) {
         return "the month list shows entry " + std::to_string(picker.cmbMonth.ListIndex()) + " for " + shownAs;
     }
-    // Years outside the list (1900 to 2100) leave it where it was. A year that 29 February
-    // does not exist in is refused, yet the picker leaves the list on it until the next redraw:
-    // a fault, reported and pinned down by PickerFaultsTest, not held against the walk.
+    // Years outside the list (1900 to 2100) leave it where it was.
     const int year = Year(*shown);
     if (year >= 1900 && year <= 2100) {
         const int index = picker.cmbYear.ListIndex();
         const int listed = index >= 0 ? picker.cmbYear.ItemData(index) : -1;
-        const bool refusedLeapDay = Month(*shown) == 2 && Day(*shown) == 29 && !IsGregorianLeapYear(listed);
-        if (listed != year && !refusedLeapDay) return "the year list shows " + std::to_string(listed) + " for " + shownAs;
+        if (listed != year) return "the year list shows " + std::to_string(listed) + " for " + shownAs;
     }
     if (!picker.ShowYear && year != lockedYear) {
         return "the year is locked to " + std::to_string(lockedYear) + ", yet " + shownAs + " is shown";

@@ -1,37 +1,16 @@
 // Faults the walk ran into, each pinned down on its own.
 #include <gtest/gtest.h>
 
-#include <QTest>
-#include <QTimer>
-#include <functional>
 #include <string>
 
-#include "calendar/cfCalendar.h"
-#include "calendar/frmCalendar.h"
 #include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateFunctions.h"
 #include "platform/datelib/Environment.h"
-#include "tests/dates/TestSupport.h"
-#include "tests/walk/HandlerErrors.h"
+#include "tests/walk/PickerSession.h"
 
 namespace kalendo::walk {
 namespace {
 
 using testing::FakeText;
-
-// Opens the picker through ShowCalendar on `box` and runs `inside` on it while it is shown; the
-// picker is then closed with Escape. Returns what failed handlers reported meanwhile.
-std::string WithPicker(FakeText& box, bool showYear, const std::function<void(frmCalendar&)>& inside) {
-    HandlerErrors errors;
-    QTimer::singleShot(0, [&] {
-        frmCalendar& picker = *SharedCalendar().Get();
-        inside(picker);
-        QTest::keyClick(picker.windowHandle(), Qt::Key_Escape);
-        if (picker.isVisible()) picker.Hide();
-    });
-    cfCalendar::ShowCalendar(box, false, showYear, true, DateValue{});
-    return errors.Since().value_or("");
-}
 
 // The picker opens on any date the caller's box holds, the ends of the date range included;
 // the grid's cells beyond them cannot hold dates, but no error may escape a handler.

@@ -61,10 +61,11 @@ const Key kWindowKeys[] = {
     {Qt::Key_Right, Qt::NoModifier, "Right"},
 };
 
-// Texts a calling program may leave in its box, the ends of the picker's year list among them.
-// (The ends of the date range are PickerRangeEndsTest's.)
-const char* const kCallerTexts[] = {"",         "03/15/2003", "2/29/2004 10:30", "12/31/2100 23:59:59",
-                                    "1/1/1900", "abc",        "12/31/1899",      "7/4/1976 00:00:01"};
+// Texts a calling program may leave in its box, the ends of the picker's year list and of the
+// date range among them.
+const char* const kCallerTexts[] = {"",           "03/15/2003", "2/29/2004 10:30", "12/31/2100 23:59:59",
+                                    "1/1/1900",   "abc",        "12/31/1899",      "7/4/1976 00:00:01",
+                                    "12/31/9999", "1/1/100",    "12/31/9999 23:59:59"};
 
 // A key pressed on the window the widget is in, delivered to whatever has the focus there.
 void Press(QWidget& widget, const Key& key) { QTest::keyClick(widget.window()->windowHandle(), key.key, key.modifiers); }
