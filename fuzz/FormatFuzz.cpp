@@ -96,13 +96,8 @@ void CheckNumbers(FuzzedDataProvider& in) {
     const auto val = [&] { return "Val(\"" + text + "\")"; };
 
     double read = 0;
-    try {
-        read = Val(text);
-        Require(std::isfinite(read), [&] { return val() + " gives a number that is not finite"; });
-    } catch (const DateError& e) {
-        Require(e.Kind() == DateErrorKind::Overflow,
-                [&] { return val() + " fails with the " + DateErrorKindName(e.Kind()) + " error"; });
-    }
+    Require(OnlyDateErrors([&] { read = Val(text); }, val), [&] { return val() + " fails: Val reads every text"; });
+    Require(std::isfinite(read), [&] { return val() + " gives a number that is not finite"; });
 
     if (IsNumeric(Variant(text))) {
         double number = 0;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/datelib/Conversions.h"
 #include "platform/datelib/DateError.h"
@@ -257,7 +258,7 @@ double Val(std::string_view text) {
     double value = 0;
     auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        // Too small a number reads as 0; too large a one is an overflow. The magnitude is the
+        // Too small a number reads as 0, too large a one as the largest double. The magnitude is the
         // count of whole digits (leading zeros aside) plus the exponent.
         size_t e = number.find_first_of("eE");
         std::string_view mantissa = number.substr(0, e);
@@ -273,9 +274,8 @@ double Val(std::string_view text) {
                 if (std::isdigit(static_cast<unsigned char>(c))) exponent = std::min<int64_t>(exponent * 10 + (c - '0'), 1000000);
             magnitude += negative ? -exponent : exponent;
         }
-        if (magnitude > 0) {
-            throw DateError(DateErrorKind::Overflow, "\"" + std::string(number.substr(0, 40)) + "\" is too large a number");
-        }
+        // Val reads every text as a number, so one beyond the doubles is the nearest double.
+        if (magnitude > 0) return number[0] == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
         return 0.0;
     }
     return ec == std::errc() ? value : 0.0;

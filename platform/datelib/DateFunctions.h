@@ -58,6 +58,7 @@ bool IsDate(const Variant& value);
 bool IsNumeric(const Variant& value);
 
 // The number a text begins with: blanks skipped, "." the decimal point, 0 when there is none.
+// A number beyond the doubles gives the largest double of its sign; Val never fails.
 double Val(std::string_view text);
 // The largest whole number not above x.
 double Int(double x);

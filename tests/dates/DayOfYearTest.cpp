@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "dates/clsDateUtilities.h"
 #include "platform/datelib/DateFunctions.h"
 #include "platform/datelib/Environment.h"
@@ -113,6 +116,8 @@ TEST(Julian2WeekNo, GivesSevenDaysToAWeekFromDayOne) {
         {"text 15", Text("15"), 3},    {"text 15 and a word", Text("15 days"), 3},
         {"empty text", Text(""), 0},   {"empty", Variant(), 0},
         {"letters", Text("abc"), 0},
+        // Beyond the doubles a text reads as the largest double, which is whole already.
+        {"400 digits", Variant(std::string(400, '9')), std::numeric_limits<double>::max() / 7},
     };
     for (const Case& c : cases) EXPECT_EQ(du.Julian2WeekNo(c.day), Variant(c.expected)) << c.label;
     ExpectDateError(DateErrorKind::InvalidUseOfNull, [] { du.Julian2WeekNo(Variant::Null()); }, "null");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "platform/datelib/DateError.h"
 #include "platform/datelib/DateFunctions.h"
 #include "platform/datelib/Environment.h"
@@ -169,7 +172,9 @@ TEST(DateFunctions, ValReadsTheNumberATextBeginsWith) {
         {"1e3", 1000}, {"1e", 1}, {"3/5/2009", 3}, {"+2", 2}, {"-", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Val(c.text), c.expected) << c.text;
-    EXPECT_THROW(Val("1e999"), DateError);
+    EXPECT_EQ(Val("1e999"), std::numeric_limits<double>::max());
+    EXPECT_EQ(Val("-" + std::string(400, '9')), -std::numeric_limits<double>::max());
+    EXPECT_EQ(Val("1e-999"), 0);
     EXPECT_EQ(Int(-10.45), -11);
     EXPECT_EQ(Int(3.0), 3);
 }
