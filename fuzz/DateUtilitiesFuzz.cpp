@@ -16,6 +16,7 @@
 #include "platform/datelib/Conversions.h"
 #include "platform/datelib/DateFunctions.h"
 #include "platform/datelib/Environment.h"
+#include "tests/support/ControlDoubles.h"
 
 using namespace kalendo;
 using kalendo::fuzz::Describe;
@@ -24,29 +25,8 @@ using kalendo::fuzz::Require;
 
 namespace {
 
-class List : public ListControl {
-public:
-    std::vector<std::string> items;
-    std::vector<int32_t> data;
-    int32_t index = -1;
-
-    void Clear() override { items.clear(), data.clear(), index = -1; }
-    void AddItem(const std::string& text) override { items.push_back(text), data.push_back(0); }
-    int32_t NewIndex() const override { return static_cast<int32_t>(items.size()) - 1; }
-    int32_t ItemData(int32_t i) const override { return data.at(static_cast<size_t>(i)); }
-    void SetItemData(int32_t i, int32_t value) override { data.at(static_cast<size_t>(i)) = value; }
-    int32_t ListCount() const override { return static_cast<int32_t>(items.size()); }
-    int32_t ListIndex() const override { return index; }
-    void SetListIndex(int32_t i) override { index = i; }
-};
-
-class Box : public TextControl {
-public:
-    explicit Box(std::string text) : text(std::move(text)) {}
-    std::string Text() const override { return text; }
-    void SetText(const std::string& t) override { text = t; }
-    std::string text;
-};
+using List = testing::FakeList;
+using Box = testing::FakeText;
 
 const clsDateUtilities du;
 
@@ -156,8 +136,8 @@ void FuzzPlusKey(FuzzedDataProvider& in, bool ordinaryToday) {
     if (ordinaryToday && (first.IsMissing() || first.Kind() == VariantKind::Date)) {
         Require(answered, [&] { return call() + " failed"; });
     }
-    if (answered && box.text != textBefore) {
-        Require(IsDate(Variant(box.text)), [&] { return call() + " wrote \"" + box.text + "\", no date"; });
+    if (answered && box.Text() != textBefore) {
+        Require(IsDate(Variant(box.Text())), [&] { return call() + " wrote \"" + box.Text() + "\", no date"; });
     }
 }
 
