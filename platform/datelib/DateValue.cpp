@@ -60,7 +60,8 @@ int32_t DateValue::DayNumber() const {
 
 double DateValue::TimeOfDay() const { return linear_ - std::floor(linear_); }
 
-DateValue DateValue::DateOnly() const { return DateValue(std::floor(linear_)); }
+// The day as DayNumber rounds it, so Date() and Day(Now()) agree also in a day's last half second.
+DateValue DateValue::DateOnly() const { return DateValue(static_cast<double>(DayNumber())); }
 
 DateValue DateValue::AddDays(double days) const { return FromLinear(linear_ + days); }
 

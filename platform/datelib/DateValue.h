@@ -33,7 +33,7 @@ public:
     double Linear() const { return linear_; }
     int32_t DayNumber() const;   // the day of the moment rounded to the second, never beyond the last day
     double TimeOfDay() const;    // 0 <= t < 1
-    DateValue DateOnly() const;  // the same day at midnight
+    DateValue DateOnly() const;  // midnight of DayNumber()
 
     // Moves by a (possibly fractional) number of days; a range error when the result leaves the range.
     DateValue AddDays(double days) const;

@@ -128,6 +128,7 @@ TEST(DateFunctions, PartsOfADate) {
     DateValue almostMidnight = DateValue::FromDayNumber(DayNumberFromCivil(2003, 3, 15), 0.9999999);
     EXPECT_EQ(Day(almostMidnight), 16);  // rounded to the second, consistently with Weekday
     EXPECT_EQ(Weekday(almostMidnight), 1);
+    EXPECT_EQ(almostMidnight.DateOnly(), D(2003, 3, 16));
 }
 
 TEST(DateFunctions, DateSerialCarriesMonthsAndDays) {
