@@ -18,6 +18,13 @@ bool CarriesTimeOfDay(std::string_view text) { return text.find(':') != std::str
 }  // namespace
 
 void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday) {
+    // A shared picker that is loaded but hidden belongs to an earlier call that has left its Show
+    // and not yet unloaded it (a nested event loop can start this call in between). That picker
+    // is done, and this call starts from a fresh one rather than from its leftovers.
+    if (SharedCalendar().Exists()) {
+        const std::shared_ptr<frmCalendar> previous = SharedCalendar().Get();
+        if (previous->Loaded() && !previous->isVisible()) previous->Unload();
+    }
     // Held until the end: the instance stays readable after its window has unloaded.
     const std::shared_ptr<frmCalendar> picker = SharedCalendar().Get();
     picker->ShowTime = ShowTime;

@@ -225,5 +225,29 @@ TEST_F(ShowCalendarTest, TwoCallsInARowStartFresh) {
     EXPECT_EQ(other.Text(), "03/15/2003");
 }
 
+// The first call's picker is hidden, but before that call has unloaded it a nested event loop
+// runs a second call: the second starts from a fresh picker, not from the first one's date.
+TEST_F(ShowCalendarTest, ACallBeforeTheLastPickerIsUnloadedStartsFresh) {
+    Today(2003, 3, 15);
+    PlainText first("03/15/2003"), second("");
+    QTimer::singleShot(0, [&] {
+        const std::shared_ptr<frmCalendar> outer = SharedCalendar().Get();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(outer.get()));
+        Click(outer->cmdMonPrevNext(1));
+        Click(outer->cmdSelect);
+        QTimer::singleShot(0, [&] {
+            const std::shared_ptr<frmCalendar> inner = SharedCalendar().Get();
+            EXPECT_NE(inner.get(), outer.get());
+            if (QTest::qWaitForWindowActive(inner.get())) Click(inner->cmdSelect);
+            if (inner->isVisible()) inner->Hide();
+        });
+        cfCalendar::ShowCalendar(second, false, false, false, DateValue());
+    });
+    cfCalendar::ShowCalendar(first, false, false, true, DateValue());
+    EXPECT_EQ(first.Text(), "04/15/2003");
+    EXPECT_EQ(second.Text(), "03/15/2003");
+    EXPECT_FALSE(SharedCalendar().Exists());
+}
+
 }  // namespace
 }  // namespace kalendo::test
