@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/datelib/DateParts.h"
+
 namespace kalendo::weekyear {
 
 // The week-year rule on plain day numbers (days after 30 December 1899), shared by the date
@@ -9,18 +11,10 @@ namespace kalendo::weekyear {
 // of the proleptic Gregorian calendar, 1 or later.
 
 // The weekday code of a day.
-inline int32_t WeekdayOf(int64_t day) {
-    // Day 1 was a Sunday; counting from a Sunday before the year 1 keeps the remainder unsigned.
-    constexpr int64_t kFromEarlySunday = 7 * 200000 - 1;
-    return static_cast<int32_t>(static_cast<uint64_t>(day + kFromEarlySunday) % 7) + 1;
-}
+inline int32_t WeekdayOf(int64_t day) { return detail::WeekdayCodeOfDayNumber(day); }
 
 // The latest day on or before `day` that falls on `weekStart` (1..7).
-inline int64_t WeekStartOnOrBefore(int64_t day, int32_t weekStart) {
-    int32_t back = WeekdayOf(day) - weekStart;
-    if (back < 0) back += 7;
-    return day - back;
-}
+inline int64_t WeekStartOnOrBefore(int64_t day, int32_t weekStart) { return detail::WeekStartOnOrBefore(day, weekStart); }
 
 // 1 January of `year`. Only January is asked for, so this is cheaper than a general
 // conversion from year, month and day: the week operations run in callers' loops.

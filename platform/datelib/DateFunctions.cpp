@@ -75,19 +75,13 @@ void CheckFirstWeekOfYear(int32_t firstWeekOfYear) {
     }
 }
 
-// The day number of the first `firstDay` weekday on or before `dayNumber`.
-int64_t WeekStartOf(int64_t dayNumber, int32_t firstDay) {
-    int32_t code = detail::WeekdayCodeOfDayNumber(dayNumber);
-    return dayNumber - ((code - firstDay + 7) % 7);
-}
-
 // Day number on which week 1 of `year` begins under a first-week rule.
 int64_t FirstWeekStart(int64_t year, int32_t firstDay, int32_t firstWeekOfYear) {
     int64_t jan1 = DayNumberFromCivil(year, 1, 1);
     switch (firstWeekOfYear) {
-        case 2: return WeekStartOf(jan1 + 3, firstDay);  // the week that holds 4 January
-        case 3: return WeekStartOf(jan1 + 6, firstDay);  // the first week wholly in the year
-        default: return WeekStartOf(jan1, firstDay);     // the week that holds 1 January
+        case 2: return detail::WeekStartOnOrBefore(jan1 + 3, firstDay);  // the week that holds 4 January
+        case 3: return detail::WeekStartOnOrBefore(jan1 + 6, firstDay);  // the first week wholly in the year
+        default: return detail::WeekStartOnOrBefore(jan1, firstDay);     // the week that holds 1 January
     }
 }
 
@@ -142,7 +136,9 @@ int64_t DateDiff(std::string_view interval, DateValue a, DateValue b, int32_t fi
         case Interval::Day: return b.DayNumber() - static_cast<int64_t>(a.DayNumber());
         case Interval::Weekday: return (b.DayNumber() - static_cast<int64_t>(a.DayNumber())) / 7;
         case Interval::Week:
-            return (WeekStartOf(b.DayNumber(), firstDay) - WeekStartOf(a.DayNumber(), firstDay)) / 7;
+            return (detail::WeekStartOnOrBefore(b.DayNumber(), firstDay) -
+                    detail::WeekStartOnOrBefore(a.DayNumber(), firstDay)) /
+                   7;
         case Interval::Month:
         case Interval::Quarter:
         case Interval::Year: {
@@ -183,7 +179,7 @@ int32_t DatePart(std::string_view interval, DateValue date, int32_t firstDayOfWe
             // A date before week 1 belongs to the last week of the year before.
             int64_t start = FirstWeekStart(p.year, firstDay, firstWeekOfYear);
             if (p.dayNumber < start) start = FirstWeekStart(p.year - 1, firstDay, firstWeekOfYear);
-            return static_cast<int32_t>((WeekStartOf(p.dayNumber, firstDay) - start) / 7 + 1);
+            return static_cast<int32_t>((detail::WeekStartOnOrBefore(p.dayNumber, firstDay) - start) / 7 + 1);
         }
         case Interval::Hour: return p.secondOfDay / 3600;
         case Interval::Minute: return p.secondOfDay / 60 % 60;

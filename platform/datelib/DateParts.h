@@ -25,6 +25,11 @@ inline int32_t WeekdayCodeOfDayNumber(int64_t dayNumber) {
     return static_cast<int32_t>(r) + 1;
 }
 
+// The latest day on or before `dayNumber` that falls on weekday code `weekStart` (1..7).
+inline int64_t WeekStartOnOrBefore(int64_t dayNumber, int32_t weekStart) {
+    return dayNumber - (WeekdayCodeOfDayNumber(dayNumber) - weekStart + 7) % 7;
+}
+
 // Resolves a first day of the week (0 = regional) and checks it; an invalid-argument error outside 0..7.
 int32_t ResolveFirstDayOfWeek(int32_t firstDayOfWeek);
 
