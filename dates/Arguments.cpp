@@ -41,13 +41,13 @@ NewYear NewYearOf(const Variant& year) {
     return {date, Year(date)};
 }
 
-NewYear CurrentNewYear() {
-    const int32_t year = Year(Date());
+NewYear CurrentNewYear(DateValue today) {
+    const int32_t year = Year(today);
     return {DateValue::FromDayNumber(weekyear::NewYearsDay(year)), year};
 }
 
-NewYear NewYearOrCurrent(const Variant& year) {
-    return year.IsMissing() ? CurrentNewYear() : NewYearOf(year);
+NewYear NewYearOrCurrent(const Variant& year, DateValue today) {
+    return year.IsMissing() ? CurrentNewYear(today) : NewYearOf(year);
 }
 
 int64_t GivenFirstDay(const Variant& FirstDayOfYear, int32_t& weekStartsOn) {

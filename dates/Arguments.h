@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/datelib/DateFunctions.h"
 #include "platform/datelib/DateValue.h"
 #include "platform/datelib/Variant.h"
 
@@ -47,10 +48,11 @@ struct NewYear {
     int32_t year;
 };
 NewYear NewYearOf(const Variant& year);
-// The same for the current year by the clock.
-NewYear CurrentNewYear();
-// The same for an optional year argument: absent means the current year.
-NewYear NewYearOrCurrent(const Variant& year);
+// The same for the year of `today` (by default read from the clock). An operation that needs
+// today more than once reads the clock once and passes it, so that midnight cannot fall between.
+NewYear CurrentNewYear(DateValue today = Date());
+// The same for an optional year argument: absent means the year of `today`.
+NewYear NewYearOrCurrent(const Variant& year, DateValue today = Date());
 
 // The day of the first day of the year given, `FirstDayOfYear` converted to a date. A week start
 // of 0 in the caller's variable becomes its weekday, and stays so whatever fails later.

@@ -5,6 +5,7 @@
 #include "dates/WeekYear.h"
 #include "dates/clsDateUtilities.h"
 #include "platform/datelib/Conversions.h"
+#include "platform/datelib/DateError.h"
 #include "platform/datelib/DateFunctions.h"
 
 namespace kalendo {
@@ -55,6 +56,11 @@ Variant clsDateUtilities::Julian2Date(const Variant& JulianDay, const Variant& F
 }
 
 Variant clsDateUtilities::Julian2WeekNo(const Variant& JulianDay) const {
+    // Its text would read as no number and so as week 0; a day that is not finite is out of range.
+    if (JulianDay.Kind() == VariantKind::Double && !std::isfinite(JulianDay.Double())) {
+        throw DateError(DateErrorKind::Range,
+                        "JulianDay " + CStr(JulianDay) + " is no day of a year: give a finite number");
+    }
     const double q = LeadingNumber(JulianDay) / 7;
     return Variant(q - std::floor(q) > 0 ? std::floor(q + 1) : std::floor(q));
 }

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "platform/datelib/DateError.h"
@@ -38,11 +37,14 @@ int64_t RoundToInteger(double x, int64_t lo, int64_t hi, const char* typeName) {
 
 std::string NumberToText(double number) {
     if (number == 0) return "0";
-    char buffer[40];
+    // to_chars writes the C locale's "." whatever LC_NUMERIC says, so every text reads back.
     // Rounded to 15 digits the largest doubles pass the largest double and would not read back.
     const bool nearLimit = std::fabs(number) > 1.7976931348623e308;
-    std::snprintf(buffer, sizeof buffer, nearLimit ? "%.17G" : "%.15G", number);
-    std::string text = buffer;
+    char buffer[40];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general,
+                                       nearLimit ? 17 : 15);
+    std::string text(buffer, written.ptr);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));  // 1E+20, NAN, INF
     return text;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/datelib/DateError.h"
 
+#include "platform/datelib/ByRef.h"
+#include "platform/datelib/Conversions.h"
+
 namespace kalendo {
 
 const char* DateErrorKindName(DateErrorKind kind) {
@@ -15,5 +18,14 @@ const char* DateErrorKindName(DateErrorKind kind) {
 
 DateError::DateError(DateErrorKind kind, const std::string& message)
     : std::runtime_error(std::string(DateErrorKindName(kind)) + ": " + message), kind_(kind) {}
+
+namespace detail {
+
+void ThrowArgumentOverflow(double value, int bits) {
+    throw DateError(DateErrorKind::Overflow, "the argument " + NumberToText(value) + " does not fit in the " +
+                                                 std::to_string(bits) + "-bit integer it is passed as");
+}
+
+}  // namespace detail
 
 }  // namespace kalendo

@@ -30,6 +30,13 @@ const T& Get(const auto& value, VariantKind asked, VariantKind held) {
 
 }  // namespace
 
+Variant::Variant(const char* value) {
+    if (value == nullptr) {
+        throw DateError(DateErrorKind::Conversion, "a null character pointer holds no text; pass \"\" for an empty text");
+    }
+    value_ = std::string(value);
+}
+
 bool Variant::IsNumber() const {
     VariantKind k = Kind();
     return k == VariantKind::Integer || k == VariantKind::Long || k == VariantKind::Double;

@@ -25,7 +25,8 @@ public:
     Variant(bool value) : value_(value) {}
     Variant(std::string value) : value_(std::move(value)) {}
     Variant(std::string_view value) : value_(std::string(value)) {}
-    Variant(const char* value) : value_(std::string(value)) {}
+    // A null pointer is no text: the library's conversion error.
+    Variant(const char* value);
 
     static Variant MissingValue() { return Variant(MissingTag{}); }
     static Variant Null() { return Variant(NullTag{}); }

@@ -234,7 +234,8 @@ TEST(YearArguments, EveryKindConvertsOrFailsWithItsOwnKind) {
     }
 }
 
-// RetAge and RetShift never fail, and Julian2WeekNo yields a number for every value but null.
+// RetAge and RetShift never fail, and Julian2WeekNo yields a number for every value but null and
+// the numbers that are not finite.
 TEST(NeverFailing, RetAgeRetShiftAndJulian2WeekNoAnswerAnyValue) {
     const DateValue ends[] = {D(100, 1, 1), D(100, 1, 1, 23, 59, 59), D(9999, 12, 31),
                               DateValue::FromLinear(DateValue::kLastDay + 0.9999999)};
@@ -270,13 +271,19 @@ TEST(NeverFailing, RetAgeRetShiftAndJulian2WeekNoAnswerAnyValue) {
         Variant day;
     } numbers[] = {
         {"empty", Variant()},      {"Boolean", Variant(true)},          {"a date", Variant(D(2003, 3, 5))},
-        {"largest", Variant(max)}, {"not a number", Variant(std::numeric_limits<double>::quiet_NaN())},
-        {"infinite", Variant(std::numeric_limits<double>::infinity())}, {"a long run of digits", Text(std::string(300, '9').c_str())},
+        {"largest", Variant(max)}, {"a long run of digits", Text(std::string(300, '9').c_str())},
     };
     for (const auto& c : numbers) {
         Variant week;
         EXPECT_NO_THROW(week = du.Julian2WeekNo(c.day)) << c.label;
         EXPECT_EQ(week.Kind(), VariantKind::Double) << c.label;
+    }
+    // Read through its text a day that is not finite would be week 0; it is out of range as in
+    // every other operation.
+    for (double notFinite : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()}) {
+        const auto outcome = Outcome([&] { du.Julian2WeekNo(notFinite); });
+        EXPECT_EQ(outcome, DateErrorKind::Range) << notFinite << ": " << Shown(outcome);
     }
 }
 

@@ -50,6 +50,13 @@ TEST(Conversions, NumbersRoundHalfToEvenAndOverflowRatherThanWrap) {
     EXPECT_EQ(KindOf([] { ToInteger16(32768); }), DateErrorKind::Overflow);
 }
 
+// A null character pointer is no text; it fails as the library's own conversion error, which the
+// callers catch, not as the standard library's logic error.
+TEST(Conversions, ANullCharacterPointerIsAConversionError) {
+    const char* none = nullptr;
+    EXPECT_EQ(KindOf([&] { Variant v(none); }), DateErrorKind::Conversion);
+}
+
 TEST(Conversions, TextsOfEveryKind) {
     EXPECT_EQ(CStr(Variant()), "");
     EXPECT_EQ(CStr(Variant(int16_t{-7})), "-7");

@@ -1,0 +1,170 @@
+// The date library in real environments: child processes under a locale or a clock of their own,
+// since the faults of this kind hide behind the test's own pinned, C-locale process.
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "dates/clsDateUtilities.h"
+#include "platform/datelib/Conversions.h"
+#include "platform/datelib/DateFunctions.h"
+#include "tests/environment/ChildProcess.h"
+#include "tests/support/ControlDoubles.h"
+
+namespace kalendo {
+namespace {
+
+using testing::BesideThisProgram;
+using testing::RunChild;
+using Environment = std::map<std::string, std::string>;
+using Report = std::map<std::string, std::string>;
+
+Report Parse(const std::string& output) {
+    Report report;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const auto equals = line.find('=');
+        if (equals != std::string::npos) report[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return report;
+}
+
+Report Probe(const std::string& program, const std::vector<std::string>& arguments, const Environment& environment) {
+    const testing::ChildResult child = RunChild(BesideThisProgram(program), arguments, environment);
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    return Parse(child.output);
+}
+
+// Fails, with what to do, when the machine lacks the locale: a skipped locale would hide the faults.
+void RequireLocale(const std::string& name) {
+    locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(0));
+    ASSERT_NE(locale, static_cast<locale_t>(0)) << "the locale " << name
+                                               << " is not installed; scripts/setup installs locales-all";
+    freelocale(locale);
+}
+
+// What the operations that fall back on the regional first day give for an explicit week start.
+Report ExpectedRegional(int32_t code) {
+    const clsDateUtilities du;
+    const DateValue saturday = DateSerial(2003, 3, 15);
+    testing::FakeList list;
+    du.FillControlDates(list, Missing, false, true, 2003, code);
+    return {{"first", std::to_string(code)},
+            {"beginOfWeek", Format(du.RetBeginOfWeek(saturday, code), "mm/dd/yyyy")},
+            {"weekdaysInMonth", CStr(du.WeekDaysInMonth(saturday, code))},
+            {"weekNumber", CStr(du.RetWeekNumber(saturday, Missing, code))},
+            {"firstDay", Format(du.RetFirstDay(1, Missing, 2003, code), "mm/dd/yyyy")},
+            {"lastDay", Format(du.RetLastDay(1, Missing, 2003, code), "mm/dd/yyyy")},
+            {"fill", list.items.front()}};
+}
+
+struct LocaleCase {
+    const char* name;
+    Environment environment;
+    int32_t firstDayOfWeek;  // 1 Sunday ... 7 Saturday
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* out) { *out << c.name; }
+
+class RegionalFirstDay : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(RegionalFirstDay, IsTheLocalesFirstWeekday) {
+    const LocaleCase& c = GetParam();
+    for (const auto& [variable, locale] : c.environment) RequireLocale(locale);
+    const Report expected = ExpectedRegional(c.firstDayOfWeek);
+    const Report got = Probe("kalendo_environment_probe", {"regional"}, c.environment);
+    for (const auto& [name, value] : expected) EXPECT_EQ(got.at(name), value) << c.name << ": " << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, RegionalFirstDay,
+    ::testing::Values(LocaleCase{"de_DE", {{"LANG", "de_DE.UTF-8"}}, 2},
+                      LocaleCase{"en_GB", {{"LANG", "en_GB.UTF-8"}}, 2},
+                      LocaleCase{"fr_FR", {{"LANG", "fr_FR.UTF-8"}}, 2},
+                      LocaleCase{"ru_RU", {{"LANG", "ru_RU.UTF-8"}}, 2},
+                      LocaleCase{"en_US", {{"LANG", "en_US.UTF-8"}}, 1},
+                      LocaleCase{"ja_JP", {{"LANG", "ja_JP.UTF-8"}}, 1},
+                      LocaleCase{"he_IL", {{"LANG", "he_IL.UTF-8"}}, 1},
+                      LocaleCase{"ar_EG", {{"LANG", "ar_EG.UTF-8"}}, 7},
+                      LocaleCase{"fa_IR", {{"LANG", "fa_IR"}}, 7},
+                      LocaleCase{"C", {{"LANG", "C"}}, 1},
+                      LocaleCase{"POSIX", {{"LC_ALL", "POSIX"}}, 1},
+                      LocaleCase{"LC_TIME over LANG", {{"LANG", "en_US.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}}, 2},
+                      LocaleCase{"LC_ALL over LC_TIME", {{"LC_ALL", "en_US.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}}, 1}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST(RegionalFirstDay, FollowsTheLocaleTheProgramSets) {
+    RequireLocale("de_DE.UTF-8");
+    RequireLocale("ar_EG.UTF-8");
+    // Started in the C locale with no locale in its environment, the program sets its own twice.
+    const Report got = Probe("kalendo_environment_probe", {"setlocale", "de_DE.UTF-8", "ar_EG.UTF-8"}, {});
+    EXPECT_EQ(got.at("firstAfterA"), "2");
+    EXPECT_EQ(got.at("firstAfterB"), "7");
+}
+
+#ifdef KALENDO_QT_PROBE
+TEST(RegionalFirstDay, OfAQtProgramIsItsLocales) {
+    RequireLocale("de_DE.UTF-8");
+    const Report got = Probe("kalendo_qt_environment_probe", {"regional"}, {{"LANG", "de_DE.UTF-8"}});
+    EXPECT_EQ(got.at("first"), "2");
+}
+
+// A Qt program sets LC_NUMERIC from the environment; the library's number texts must not follow it.
+TEST(NumberTexts, OfAQtProgramUnderAGermanLocaleAreTheCLocales) {
+    RequireLocale("de_DE.UTF-8");
+    const Report c = Probe("kalendo_environment_probe", {"numbers"}, {{"LANG", "C"}});
+    const Report german = Probe("kalendo_qt_environment_probe", {"numbers"}, {{"LANG", "de_DE.UTF-8"}});
+    EXPECT_EQ(german.at("cstr"), "7.5");
+    EXPECT_EQ(german.at("readBack"), "7.5");
+    EXPECT_EQ(german.at("julianWeek"), "2");
+    EXPECT_EQ(german, c);
+}
+#endif
+
+#ifdef KALENDO_FAKETIME
+// The environment for a child whose system clock starts at `moment` (local time, UTC here) and runs on.
+Environment ClockAt(const std::string& moment) {
+    std::string asan = std::getenv("ASAN_OPTIONS") != nullptr ? std::getenv("ASAN_OPTIONS") : "";
+    // The clock library is loaded first; AddressSanitizer would otherwise refuse to start.
+    asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
+    return {{"LD_PRELOAD", KALENDO_FAKETIME}, {"FAKETIME", "@" + moment}, {"TZ", "UTC"}, {"ASAN_OPTIONS", asan}};
+}
+#endif
+
+TEST(RealClock, TodayIsTheSystemsDate) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Report got = Probe("kalendo_environment_probe", {"clock"}, {});
+        // A run across midnight may see two dates; the next run does not.
+        if (got.at("date") != got.at("system") && attempt == 0) continue;
+        EXPECT_EQ(got.at("date"), got.at("system"));
+        EXPECT_EQ(got.at("nowDate"), got.at("system"));
+    }
+}
+
+TEST(RealClock, TheLastSecondOfTheYearIsStillToday) {
+#ifndef KALENDO_FAKETIME
+    FAIL() << "libfaketime is not installed; scripts/setup installs it";
+#else
+    ASSERT_TRUE(std::filesystem::exists(KALENDO_FAKETIME)) << KALENDO_FAKETIME << " is missing; run scripts/setup";
+    // The clock starts 0.6 s into the year's last second: rounded, it would be next year.
+    const Report got = Probe("kalendo_environment_probe", {"clock"}, ClockAt("2026-12-31 23:59:59.6"));
+    EXPECT_EQ(got.at("system"), "12/31/2026");
+    EXPECT_EQ(got.at("date"), "12/31/2026");
+    EXPECT_EQ(got.at("nowDate"), "12/31/2026");
+    EXPECT_EQ(got.at("time"), "23:59:59");
+    EXPECT_EQ(got.at("shift"), "2");
+    EXPECT_EQ(got.at("firstDayOfYear"), "01/05/2026");
+#endif
+}
+
+}  // namespace
+}  // namespace kalendo
