@@ -49,6 +49,14 @@ void frmCalendar::cmdSelect_Click() {
 // follows the Click that went to today where the year allows it.
 void frmCalendar::lblDate_DblClick(int16_t) { cmdSelect_Click(); }
 
+// Enter in a time field confirms the time typed there, as Ok does, instead of reaching the
+// window, whose Enter returns the date alone.
+void frmCalendar::TimeField_KeyPress(int16_t& KeyAscii) {
+    if (KeyAscii != kEnter) return;
+    KeyAscii = 0;
+    cmdSelect_Click();
+}
+
 void frmCalendar::Form_KeyPress(int16_t& KeyAscii) {
     if (KeyAscii == kEnter) {
         // The shown date as it stands: its text, without time of day or week number.

@@ -45,13 +45,10 @@ void frmCalendar::cmbMonth_KeyUp(int16_t& KeyCode, int16_t) {
 }
 
 void frmCalendar::cmbYear_Click() {
+    // 29 February and a common year is no date: the shown date stays, and the list shows the
+    // chosen year until the next redraw, so that the year buttons go on from it.
     const std::string v = Format(txtCurDate.Text(), "mm/dd/") + cmbYear.Text();
-    if (IsDate(v)) {
-        SetShownDate(DateFromText(v));
-    } else {
-        // 29 February and a common year: the shown date stays, and the list goes back to its year.
-        SelectYear(Year(ShownDate()));
-    }
+    if (IsDate(v)) SetShownDate(DateFromText(v));
 }
 
 void frmCalendar::cmdMonPrevNext_Click(int16_t Index) {
@@ -73,7 +70,23 @@ void frmCalendar::cmdMonPrevNext_Click(int16_t Index) {
     }
 }
 
-void frmCalendar::cmdYRPrevNext_Click(int16_t Index) { cmbYear.SetListIndex(StepInList(cmbYear, Index != 0 ? 1 : -1)); }
+// Steps from the year the list shows (which differs from the shown year only after a refused
+// 29 February), or from the shown year when the list cannot hold it. Towards the list the step
+// goes to its nearest year, never against its direction.
+void frmCalendar::cmdYRPrevNext_Click(int16_t Index) {
+    if (cmbYear.ListCount() == 0) return;
+    const int32_t first = cmbYear.ItemData(0), last = cmbYear.ItemData(cmbYear.ListCount() - 1);
+    const int32_t shown = Year(ShownDate());
+    const bool listed = shown >= first && shown <= last && cmbYear.ListIndex() >= 0;
+    const int32_t from = listed ? cmbYear.ItemData(cmbYear.ListIndex()) : shown;
+    const int32_t step = Index != 0 ? 1 : -1;
+    const int32_t to = std::clamp(from + step, first, last);
+    if ((to - from) * step <= 0) return;
+    const int32_t before = cmbYear.ListIndex();
+    SelectYear(to);
+    // Beside a shown year it cannot hold the list may still show the year stepped to: no Click then.
+    if (cmbYear.ListIndex() == before) cmbYear_Click();
+}
 
 void frmCalendar::lblDate_Click(int16_t Index) {
     if (Index != kStatusLine) {

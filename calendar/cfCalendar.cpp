@@ -15,18 +15,26 @@ namespace {
 // The date library reads a time of day only as h:mm[:ss], so a date text with a colon has one.
 bool CarriesTimeOfDay(std::string_view text) { return text.find(':') != std::string_view::npos; }
 
+// The picker for one call. A shared picker that is loaded but hidden belongs to an earlier call
+// that has left its Show and not yet unloaded it (a nested event loop can start this call in
+// between): that picker is done, and this call starts from a fresh one rather than from its
+// leftovers. A shared picker that is shown belongs to a call still waiting in its Show (this
+// call comes from a timer, a socket or a nested event loop): this call opens a picker of its
+// own and leaves that one, its options and its result alone.
+std::shared_ptr<frmCalendar> PickerForThisCall() {
+    if (SharedCalendar().Exists()) {
+        const std::shared_ptr<frmCalendar> previous = SharedCalendar().Get();
+        if (previous->Loaded() && previous->isVisible()) return forms::SharedForm<frmCalendar>::Create();
+        if (previous->Loaded()) previous->Unload();
+    }
+    return SharedCalendar().Get();
+}
+
 }  // namespace
 
 void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday) {
-    // A shared picker that is loaded but hidden belongs to an earlier call that has left its Show
-    // and not yet unloaded it (a nested event loop can start this call in between). That picker
-    // is done, and this call starts from a fresh one rather than from its leftovers.
-    if (SharedCalendar().Exists()) {
-        const std::shared_ptr<frmCalendar> previous = SharedCalendar().Get();
-        if (previous->Loaded() && !previous->isVisible()) previous->Unload();
-    }
     // Held until the end: the instance stays readable after its window has unloaded.
-    const std::shared_ptr<frmCalendar> picker = SharedCalendar().Get();
+    const std::shared_ptr<frmCalendar> picker = PickerForThisCall();
     picker->ShowTime = ShowTime;
     picker->ShowYear = ShowYear;
     picker->ShowWeeks = ShowWeeks;

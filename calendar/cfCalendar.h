@@ -20,7 +20,8 @@ namespace kalendo::cfCalendar {
 // A text that carries no time of day opens with the current time in the time fields; one with
 // a time keeps it. Writes nothing but the box's text, which raises the box's Change when it
 // differs. Returns once the picker has been hidden or closed; the picker is unloaded then, so
-// the next call starts from a new one.
+// the next call starts from a new one. A call made while a picker is shown opens a picker of its
+// own and leaves the shown one as it is.
 void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday);
 
 }  // namespace kalendo::cfCalendar

@@ -159,6 +159,9 @@ void frmCalendar::WireEvents() {
     cmdUpSec.Click.Bind(this, &frmCalendar::cmdUpSec_Click);
     cmdDownSec.Click.Bind(this, &frmCalendar::cmdDownSec_Click);
     cmdSelect.Click.Bind(this, &frmCalendar::cmdSelect_Click);
+    txtHours.KeyPress.Bind(this, &frmCalendar::TimeField_KeyPress);
+    txtMin.KeyPress.Bind(this, &frmCalendar::TimeField_KeyPress);
+    txtSec.KeyPress.Bind(this, &frmCalendar::TimeField_KeyPress);
     txtCurDate.Change.Bind(this, &frmCalendar::txtCurDate_Change);
     txtCurDate.KeyPress.Bind(this, &frmCalendar::txtCurDate_KeyPress);
 }
@@ -195,7 +198,11 @@ void frmCalendar::Form_Load() {
     txtCurDate.SetText(Format(PassDate, "mm/dd/yyyy"));
 }
 
-void frmCalendar::Form_Activate() {
+void frmCalendar::Form_Showing() { ApplyOptions(); }
+
+void frmCalendar::Form_Activate() { ApplyOptions(); }
+
+void frmCalendar::ApplyOptions() {
     for (int16_t i = 0; i <= 6; ++i) lblWeek(i).SetVisible(ShowWeeks);
     cmbYear.SetEnabled(ShowYear);
     cmdYRPrevNext(0).SetVisible(ShowYear);

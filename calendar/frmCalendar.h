@@ -80,7 +80,10 @@ private:
     void WireEvents();
 
     void Form_Load() override;
+    // Both lay out the options: before the first paint, and again whenever the window becomes active.
+    void Form_Showing() override;
     void Form_Activate() override;
+    void ApplyOptions();
     void Form_KeyPress(int16_t& KeyAscii) override;
 
     // The month grid and the week rules.
@@ -118,13 +121,16 @@ private:
     // Confirming.
     void cmdSelect_Click();
     void lblDate_DblClick(int16_t Index);
+    // KeyPress of txtHours, txtMin and txtSec.
+    void TimeField_KeyPress(int16_t& KeyAscii);
 
     int16_t SelectedCell = 0;  // the cell that holds the shown date
     int16_t WeekStart = 1;     // the grid's week start, the weekday of the first day fixed at load
 };
 
-// The one shared picker: created on first use, cleared when the window unloads, so that each
-// use after an unload starts from a new window with the options' start values.
+// The one shared picker: created on first use, cleared when the window unloads (and at the
+// application's end), so that each use after an unload starts from a new window with the
+// options' start values.
 forms::SharedForm<frmCalendar>& SharedCalendar();
 
 }  // namespace kalendo

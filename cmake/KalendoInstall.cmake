@@ -83,6 +83,7 @@ if(TARGET kalendo_calendar)
   kalendo_install_headers(
     calendar/cfCalendar.h
     calendar/frmCalendar.h
+    platform/forms/ApplicationEnd.h
     platform/forms/ComboBox.h
     platform/forms/CommandButton.h
     platform/forms/Control.h

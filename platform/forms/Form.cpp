@@ -47,10 +47,12 @@ void Form::Show(ShowStyle style) {
     if (firstShow) ApplyTabOrder();
     shownSinceLoad_ = true;
     if (style == ShowStyle::Modeless) {
+        if (!isVisible()) RunHandler([this] { Form_Showing(); });
         ShowActive(firstShow);
         return;
     }
     if (isVisible()) throw std::logic_error("a window that is shown already cannot be shown modally");
+    RunHandler([this] { Form_Showing(); });
     setWindowModality(Qt::ApplicationModal);
     ShowActive(firstShow);
     QPointer<Form> self(this);

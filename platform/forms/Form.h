@@ -18,6 +18,9 @@ enum class ShowStyle { Modeless = 0, Modal = 1 };
 // handlers it needs:
 //
 //   Form_Load        once, when the window is loaded (by Load or its first Show), before it is drawn
+//   Form_Showing     each time Show is about to put the window on the screen, before it is drawn:
+//                    for what must be right at the first paint, whether or not the window system
+//                    ever makes the window active
 //   Form_Unload      when it is unloaded: by Unload or by its close box
 //   Form_Activate    whenever it becomes the active window; Form_Deactivate when it stops being it
 //   Form_KeyPress    for the character of a key that reaches the window itself: a key pressed while
@@ -71,6 +74,7 @@ protected:
     Form();
 
     virtual void Form_Load() {}
+    virtual void Form_Showing() {}
     virtual void Form_Unload() {}
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}

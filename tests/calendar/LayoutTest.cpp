@@ -3,14 +3,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/datelib/DateFunctions.h"
 #include "platform/forms/Twips.h"
 #include "tests/calendar/PickerFixture.h"
+#include "tests/calendar/PickerLayout.h"
+#include "tests/forms/CasePrinter.h"
 
 namespace kalendo::test {
 namespace {
+
+using kalendo::test::PrintTo;
 
 using LayoutTest = PickerTest;
 
@@ -85,6 +91,19 @@ struct OptionsCase {
     PickerOptions options;
 };
 
+void PrintTo(const OptionsCase& c, std::ostream* os) {
+    *os << c.name << " ";
+    PrintTo(c.options, os);
+}
+
+// ctest names the cases by their printed form, and a struct printed as bytes reads its padding.
+TEST(OptionsCasePrinter, PrintsTheNameAndTheOptions) {
+    const std::string printed = ::testing::PrintToString(OptionsCase{"Weeks", {.ShowWeeks = true}});
+    EXPECT_EQ(printed.rfind("Weeks ", 0), 0u) << printed;
+    EXPECT_NE(printed.find("ShowWeeks 1"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("ShowTime 0"), std::string::npos) << printed;
+}
+
 class ActivateTest : public PickerTest, public ::testing::WithParamInterface<OptionsCase> {};
 
 // Activate lays out what the options ask for.
@@ -105,6 +124,27 @@ TEST_P(ActivateTest, AppliesTheOptions) {
         EXPECT_NEAR(form.lblDate(42).Top(), 3795, 15);
         EXPECT_NEAR(form.Height(), 4800, 15);
     }
+}
+
+// A window system that never makes the window active: with no window manager, or one that
+// keeps new windows from taking the focus.
+class NeverActivated : public QObject {
+public:
+    explicit NeverActivated(QWidget& window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::WindowActivate; }
+};
+
+// The options are laid out before the first paint, whether or not the window becomes active.
+TEST_P(ActivateTest, LaysOutTheOptionsBeforeTheFirstPaint) {
+    const PickerOptions& options = GetParam().options;
+    frmCalendar& form = Create(CivilDay(2003, 3, 15), options);
+    const NeverActivated inactive(form);
+    const FirstPaint paint(form);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paint.layout.has_value(); })) << "the picker was not painted";
+    EXPECT_EQ(*paint.layout, LayoutFor(options));
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, ActivateTest,

@@ -3,9 +3,12 @@
 
 #include "platform/datelib/DateFunctions.h"
 #include "tests/calendar/PickerFixture.h"
+#include "tests/forms/CasePrinter.h"
 
 namespace kalendo::test {
 namespace {
+
+using kalendo::test::PrintTo;
 
 struct GridCase {
     const char* name;

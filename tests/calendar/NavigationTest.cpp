@@ -4,9 +4,12 @@
 
 #include "platform/datelib/DateFunctions.h"
 #include "tests/calendar/PickerFixture.h"
+#include "tests/forms/CasePrinter.h"
 
 namespace kalendo::test {
 namespace {
+
+using kalendo::test::PrintTo;
 
 // One way to move the selection, as a user does it.
 struct Move {
@@ -70,10 +73,46 @@ INSTANTIATE_TEST_SUITE_P(
         Move{"PreviousYearAtTheListsStart", CivilDay(1900, 6, 1), true, PreviousYear, CivilDay(1900, 6, 1), "1900"},
         Move{"YearList", CivilDay(2003, 3, 15), true, [](auto& f) { ChooseYear(f, "1999"); }, CivilDay(1999, 3, 15),
              "1999"},
-        // 29 February has no common year to go to: the date stays, and the list shows its year again.
+        // 29 February has no common year to go to: the date stays, and the list shows the chosen
+        // year until the next redraw; the year buttons go on from there.
         Move{"YearListOnTheLeapDay", CivilDay(2004, 2, 29), true, [](auto& f) { ChooseYear(f, "2003"); },
-             CivilDay(2004, 2, 29), "2004"},
-        Move{"YearButtonOnTheLeapDay", CivilDay(2004, 2, 29), true, PreviousYear, CivilDay(2004, 2, 29), "2004"},
+             CivilDay(2004, 2, 29), "2003"},
+        Move{"YearButtonOnTheLeapDay", CivilDay(2004, 2, 29), true, PreviousYear, CivilDay(2004, 2, 29), "2003"},
+        Move{"FourYearsOnFromTheLeapDay", CivilDay(2004, 2, 29), true,
+             [](auto& f) {
+                 for (int i = 0; i < 4; ++i) NextYear(f);
+             },
+             CivilDay(2008, 2, 29), "2008"},
+        Move{"FourYearsBackFromTheLeapDay", CivilDay(2004, 2, 29), true,
+             [](auto& f) {
+                 for (int i = 0; i < 4; ++i) PreviousYear(f);
+             },
+             CivilDay(2000, 2, 29), "2000"},
+        Move{"ARedrawAfterARefusedYearShowsTheShownYear", CivilDay(2004, 2, 29), true,
+             [](auto& f) {
+                 NextYear(f);
+                 Click(f.lblDate(CellOf(f, CivilDay(2004, 2, 28))));
+             },
+             CivilDay(2004, 2, 28), "2004"},
+        // A year outside the list (1900 to 2100) leaves it without a selection. The year buttons
+        // never move against their direction: towards the list they go to its nearest year.
+        Move{"PreviousYearBeforeTheList", CivilDay(1899, 6, 15), true, PreviousYear, CivilDay(1899, 6, 15), ""},
+        Move{"NextYearBeforeTheList", CivilDay(1899, 6, 15), true, NextYear, CivilDay(1900, 6, 15), "1900"},
+        Move{"NextYearAfterTheList", CivilDay(2101, 6, 15), true, NextYear, CivilDay(2101, 6, 15), ""},
+        Move{"PreviousYearAfterTheList", CivilDay(2101, 6, 15), true, PreviousYear, CivilDay(2100, 6, 15), "2100"},
+        // Walked out of the list by a day, the list still shows its last year.
+        Move{"PreviousYearAfterLeavingTheList", CivilDay(1900, 1, 1), true,
+             [](auto& f) {
+                 Press(f, Qt::Key_Left);
+                 PreviousYear(f);
+             },
+             CivilDay(1899, 12, 31), "1900"},
+        Move{"NextYearAfterLeavingTheList", CivilDay(1900, 1, 1), true,
+             [](auto& f) {
+                 Press(f, Qt::Key_Left);
+                 NextYear(f);
+             },
+             CivilDay(1900, 12, 31), "1900"},
         Move{"YearListOnTheLeapDayToALeapYear", CivilDay(2004, 2, 29), true, [](auto& f) { ChooseYear(f, "2008"); },
              CivilDay(2008, 2, 29), "2008"},
         Move{"CellOfTheNextMonth", CivilDay(2003, 3, 15), false,

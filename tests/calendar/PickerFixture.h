@@ -18,6 +18,7 @@
 #include "platform/datelib/DateValue.h"
 #include "platform/datelib/Environment.h"
 #include "platform/forms/Colors.h"
+#include "tests/calendar/PickerOptions.h"
 
 namespace kalendo::test {
 
@@ -41,13 +42,6 @@ public:
 
 private:
     std::string text_;
-};
-
-struct PickerOptions {
-    bool ShowTime = false;
-    bool ShowYear = false;
-    bool ShowWeeks = false;
-    DateValue cfFirstday{};
 };
 
 // Clicks and double clicks as a user makes them.
@@ -100,8 +94,8 @@ protected:
 
     void Today(int32_t year, int32_t month, int32_t day) { pin_.emplace(CivilDay(year, month, day) + kTestTime); }
 
-    // A picker shown modelessly, options and PassDate set as ShowCalendar sets them, and active.
-    frmCalendar& Open(const Variant& passDate, const PickerOptions& options = {}) {
+    // A picker not yet shown, options and PassDate set as ShowCalendar sets them.
+    frmCalendar& Create(const Variant& passDate, const PickerOptions& options = {}) {
         if (!pin_) Today(2003, 3, 15);
         picker = std::make_shared<frmCalendar>();
         picker->PassDate = passDate;
@@ -109,7 +103,12 @@ protected:
         picker->ShowYear = options.ShowYear;
         picker->ShowWeeks = options.ShowWeeks;
         picker->cfFirstday = options.cfFirstday;
-        picker->Show();
+        return *picker;
+    }
+
+    // The picker shown modelessly and active.
+    frmCalendar& Open(const Variant& passDate, const PickerOptions& options = {}) {
+        Create(passDate, options).Show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(picker.get()));
         return *picker;
     }

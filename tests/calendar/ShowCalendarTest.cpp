@@ -3,9 +3,12 @@
 
 #include "platform/datelib/DateFunctions.h"
 #include "tests/calendar/PickerFixture.h"
+#include "tests/forms/CasePrinter.h"
 
 namespace kalendo::test {
 namespace {
+
+using kalendo::test::PrintTo;
 
 using ShowCalendarTest = PickerTest;
 
@@ -46,6 +49,13 @@ std::function<void(frmCalendar&)> OkAt(const char* hours, const char* minutes, c
     };
 }
 
+// Clicks into a field, selects its text and types over it.
+void TypeInto(forms::TextBox& field, const char* text) {
+    Click(field);
+    field.selectAll();
+    QTest::keyClicks(&field, text);
+}
+
 void MoveOn(frmCalendar& form) { Click(form.lblDate(CellOf(form, CivilDay(2003, 3, 20)))); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,14 +86,33 @@ INSTANTIATE_TEST_SUITE_P(
                       EnterKey(f);
                   },
                   "03/20/2003"},
-        // Enter returns the shown date's text, without the time fields.
+        // Enter outside the time fields returns the shown date's text, without the time fields.
         CloseCase{"EnterWithTime", "03/15/2003", {.ShowTime = true},
                   [](auto& f) {
                       MoveOn(f);
-                      f.txtHours.setFocus();
                       EnterKey(f);
                   },
                   "03/20/2003"},
+        // Enter in a time field takes the time typed there, as Ok does.
+        CloseCase{"EnterInTheHoursIsOk", "03/15/2003", {.ShowTime = true},
+                  [](auto& f) {
+                      MoveOn(f);
+                      TypeInto(f.txtHours, "07");
+                      EnterKey(f);
+                  },
+                  "3/20/2003 07:30:15"},
+        CloseCase{"EnterInTheMinutesIsOk", "03/15/2003", {.ShowTime = true},
+                  [](auto& f) {
+                      TypeInto(f.txtMin, "45");
+                      EnterKey(f);
+                  },
+                  "3/15/2003 10:45:15"},
+        CloseCase{"EnterInTheSecondsIsOk", "03/15/2003", {.ShowTime = true},
+                  [](auto& f) {
+                      TypeInto(f.txtSec, "00");
+                      EnterKey(f);
+                  },
+                  "3/15/2003 10:30:00"},
         CloseCase{"EscapeGivesBackTheStart", "03/15/2003", {.ShowYear = true},
                   [](auto& f) {
                       Click(f.cmdMonPrevNext(1));
@@ -186,17 +215,27 @@ TEST_F(ShowCalendarTest, OkWithAnInvalidTimeStaysOpen) {
         {"SecondsNotWhole", {"09", "05", "1.5"}, 2},
         {"MinutesAndSeconds", {"09", "99", "99"}, 1},
     };
+    // Ok, and Enter in the seconds field.
+    const std::function<void(frmCalendar&)> confirmations[] = {
+        [](frmCalendar& form) { Click(form.cmdSelect); },
+        [](frmCalendar& form) {
+            form.txtSec.setFocus();
+            EnterKey(form);
+        },
+    };
     for (const Case& c : cases) {
-        PlainText box("03/15/2003");
-        Show(box, {.ShowTime = true}, [&](frmCalendar& form) {
-            SetTime(form, c.fields[0], c.fields[1], c.fields[2]);
-            Click(form.cmdSelect);
-            EXPECT_TRUE(form.isVisible()) << c.name;
-            const forms::TextBox* fields[] = {&form.txtHours, &form.txtMin, &form.txtSec};
-            EXPECT_EQ(QApplication::focusWidget(), fields[c.wrong]) << c.name;
-            OkAt("07", "07", "07")(form);
-        });
-        EXPECT_EQ(box.Text(), "3/15/2003 07:07:07") << c.name;
+        for (const auto& confirm : confirmations) {
+            PlainText box("03/15/2003");
+            Show(box, {.ShowTime = true}, [&](frmCalendar& form) {
+                SetTime(form, c.fields[0], c.fields[1], c.fields[2]);
+                confirm(form);
+                EXPECT_TRUE(form.isVisible()) << c.name;
+                const forms::TextBox* fields[] = {&form.txtHours, &form.txtMin, &form.txtSec};
+                EXPECT_EQ(QApplication::focusWidget(), fields[c.wrong]) << c.name;
+                OkAt("07", "07", "07")(form);
+            });
+            EXPECT_EQ(box.Text(), "3/15/2003 07:07:07") << c.name;
+        }
     }
 }
 
@@ -247,6 +286,46 @@ TEST_F(ShowCalendarTest, ACallBeforeTheLastPickerIsUnloadedStartsFresh) {
     EXPECT_EQ(first.Text(), "04/15/2003");
     EXPECT_EQ(second.Text(), "03/15/2003");
     EXPECT_FALSE(SharedCalendar().Exists());
+}
+
+// A call made while a picker is shown (from a timer, a socket, a nested event loop) opens a
+// picker of its own and leaves the shown one, and the call that showed it, as they were.
+TEST_F(ShowCalendarTest, ACallWhileAPickerIsShownOpensAPickerOfItsOwn) {
+    PlainText first("03/15/2003"), second("7/4/2010");
+    const PickerOptions options{
+        .ShowTime = true, .ShowYear = true, .ShowWeeks = true, .cfFirstday = CivilDay(2003, 1, 6)};
+    Show(first, options, [&](frmCalendar& outer) {
+        MoveOn(outer);
+        const DateValue startedWith = CDate(outer.PassDate);
+        QTimer inside;
+        inside.setSingleShot(true);
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            auto* inner = dynamic_cast<frmCalendar*>(QApplication::activeModalWidget());
+            if (inner == nullptr || inner == &outer) {
+                ADD_FAILURE() << "the second call shows no picker of its own";
+                return;
+            }
+            EXPECT_TRUE(QTest::qWaitForWindowActive(inner));
+            EXPECT_EQ(inner->txtCurDate.Text(), "07/04/2010");
+            EXPECT_FALSE(inner->fraTime.Visible());
+            EXPECT_FALSE(inner->cmbYear.Enabled());
+            EXPECT_EQ(inner->lblDays(0).Caption(), "Sun");
+            Click(inner->cmdSelect);
+        });
+        inside.start(0);
+        EXPECT_NO_THROW(cfCalendar::ShowCalendar(second, false, false, false, DateValue{}));
+
+        EXPECT_TRUE(outer.isVisible());
+        ASSERT_TRUE(SharedCalendar().Exists());
+        EXPECT_EQ(SharedCalendar().Get().get(), &outer);
+        EXPECT_TRUE(outer.ShowTime && outer.ShowYear && outer.ShowWeeks);
+        EXPECT_EQ(CDate(outer.PassDate), startedWith);
+        EXPECT_EQ(Shown(), CivilDay(2003, 3, 20));
+        EXPECT_EQ(outer.lblDays(0).Caption(), "Mon");
+        OkButton(outer);
+    });
+    EXPECT_EQ(first.Text(), "3/20/2003 10:30:15");
+    EXPECT_EQ(second.Text(), "07/04/2010");
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 #include <string>
 
 #include "tests/calendar/PickerFixture.h"
+#include "tests/forms/CasePrinter.h"
 
 namespace kalendo::test {
 namespace {
+
+using kalendo::test::PrintTo;
 
 enum class Button { UpHrs, DownHrs, UpMin, DownMin, UpSec, DownSec };
 

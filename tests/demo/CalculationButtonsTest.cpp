@@ -1,9 +1,12 @@
 #include <QTest>
 
 #include "tests/demo/KalendoFixture.h"
+#include "tests/forms/CasePrinter.h"
 
 namespace kalendo::test {
 namespace {
+
+using kalendo::test::PrintTo;
 
 struct ButtonCase {
     const char* name;

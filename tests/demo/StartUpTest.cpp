@@ -1,4 +1,5 @@
 #include <QTest>
+#include <ostream>
 
 #include "platform/datelib/Conversions.h"
 #include "platform/forms/Colors.h"
@@ -15,6 +16,9 @@ struct StartCase {
     const char* label2;
     CivilDate firstDay;
 };
+
+// By the day it starts on: the struct has padding, which a byte dump would read uninitialised.
+void PrintTo(const StartCase& c, std::ostream* os) { *os << "today " << c.text1; }
 
 class StartUp : public KalendoTest, public ::testing::WithParamInterface<StartCase> {};
 

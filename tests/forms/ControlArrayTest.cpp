@@ -92,5 +92,20 @@ TEST(SharedForm, CreatedOnFirstUseAndForgottenOnUnload) {
     fresh->Unload();
 }
 
+// An instance of its own, beside the shared one: its unload leaves the shared reference alone.
+TEST(SharedForm, CreateMakesAnInstanceThatIsNotShared) {
+    SharedForm<test::TestForm> shared;
+    const std::shared_ptr<test::TestForm> held = shared.Get();
+    held->Show();
+    const std::shared_ptr<test::TestForm> own = SharedForm<test::TestForm>::Create();
+    EXPECT_NE(own, held);
+    own->Show();
+    own->Unload();
+    EXPECT_TRUE(shared.Exists());
+    EXPECT_EQ(shared.Get(), held);
+    held->Unload();
+    EXPECT_FALSE(shared.Exists());
+}
+
 }  // namespace
 }  // namespace kalendo::forms

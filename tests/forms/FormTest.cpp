@@ -11,10 +11,13 @@
 #include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
+#include "tests/forms/CasePrinter.h"
 #include "tests/forms/TestForm.h"
 
 namespace kalendo::forms {
 namespace {
+
+using kalendo::test::PrintTo;
 
 using test::TestForm;
 
@@ -45,6 +48,23 @@ TEST(Form, ActivateWhenTheWindowBecomesActive) {
     TestForm form;
     ASSERT_TRUE(test::ShowActive(form));
     EXPECT_GE(form.activates, 1);
+    form.Unload();
+}
+
+// Form_Showing runs whenever Show puts the window on the screen, before it is drawn, so that
+// what must be right at the first paint does not wait for an activation that may never come.
+TEST(Form, ShowingRunsEachTimeTheWindowIsAboutToAppear) {
+    TestForm form;
+    form.Show();
+    EXPECT_EQ(form.showings, 1);
+    EXPECT_FALSE(form.visibleWhenShowing);
+    form.Show();
+    EXPECT_EQ(form.showings, 1) << "a window that is shown already does not appear again";
+    form.Hide();
+    WhileModal([&] { form.Hide(); });
+    form.Show(ShowStyle::Modal);
+    EXPECT_EQ(form.showings, 2);
+    EXPECT_FALSE(form.visibleWhenShowing);
     form.Unload();
 }
 

@@ -20,6 +20,8 @@ public:
     }
 
     int loads = 0;
+    int showings = 0;
+    bool visibleWhenShowing = false;  // at the last Form_Showing
     int unloads = 0;
     int activates = 0;
     std::vector<int16_t> keys;      // KeyAscii of every Form_KeyPress
@@ -30,6 +32,10 @@ protected:
     void Form_Load() override {
         ++loads;
         if (onLoad) onLoad();
+    }
+    void Form_Showing() override {
+        ++showings;
+        visibleWhenShowing = isVisible();
     }
     void Form_Unload() override { ++unloads; }
     void Form_Activate() override { ++activates; }

@@ -4,6 +4,7 @@
 #include "demo/frmKalendo.h"
 #include "platform/datelib/Conversions.h"
 #include "platform/datelib/DateFunctions.h"
+#include "platform/datelib/DateValue.h"
 #include "platform/forms/Colors.h"
 
 namespace kalendo::walk {
@@ -94,12 +95,17 @@ std::optional<std::string> CheckPicker(const frmCalendar& picker, int lockedYear
     if (picker.cmbMonth.ListIndex() != Month(*shown) - 1) {
         return "the month list shows entry " + std::to_string(picker.cmbMonth.ListIndex()) + " for " + shownAs;
     }
-    // Years outside the list (1900 to 2100) leave it where it was.
+    // Years outside the list (1900 to 2100) leave it where it was. Otherwise it shows the shown
+    // year, or, on 29 February, a refused year that has no 29 February, until the next redraw.
     const int year = Year(*shown);
     if (year >= 1900 && year <= 2100) {
         const int index = picker.cmbYear.ListIndex();
         const int listed = index >= 0 ? picker.cmbYear.ItemData(index) : -1;
-        if (listed != year) return "the year list shows " + std::to_string(listed) + " for " + shownAs;
+        const bool refusedLeapDay =
+            Month(*shown) == 2 && Day(*shown) == 29 && listed >= 1900 && !IsGregorianLeapYear(listed);
+        if (listed != year && !refusedLeapDay) {
+            return "the year list shows " + std::to_string(listed) + " for " + shownAs;
+        }
     }
     if (!picker.ShowYear && year != lockedYear) {
         return "the year is locked to " + std::to_string(lockedYear) + ", yet " + shownAs + " is shown";

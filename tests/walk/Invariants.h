@@ -17,9 +17,10 @@ namespace kalendo::walk {
 std::optional<std::string> CheckKalendo(const frmKalendo& form);
 
 // The picker shown: exactly one day cell has the selected colour and it holds the shown date;
-// the cells run day by day with their captions and colours (blank beyond the date range); the status line, the month list and
-// the year list agree with the shown date; the week column counts rows one by one or starts
-// again at 1; without ShowYear the shown year is `lockedYear`.
+// the cells run day by day with their captions and colours (blank beyond the date range); the
+// status line, the month list and the year list agree with the shown date (the year list may
+// show a common year beside 29 February, the year refused there); the week column counts rows
+// one by one or starts again at 1; without ShowYear the shown year is `lockedYear`.
 std::optional<std::string> CheckPicker(const frmCalendar& picker, int lockedYear);
 
 }  // namespace kalendo::walk

@@ -26,21 +26,24 @@ TEST(PickerFaults, OpensOnTheEndsOfTheDateRange) {
     }
 }
 
-// A year that 29 February does not exist in is refused: the shown date stays, and the year list
-// must show its year again, not the refused one.
-TEST(PickerFaults, TheYearListShowsTheShownYearAfterARefusedLeapDay) {
+// A year that 29 February does not exist in is refused: the shown date stays, the year list
+// shows the refused year, and the next year steps go on from it to the next leap year.
+TEST(PickerFaults, YearStepsFromTheLeapDayGoOnFromTheRefusedYear) {
     environment::ScopedPin pin(DateValue::FromDayNumber(DayNumberFromCivil(2003, 3, 15), 0.5));
     FakeText box("2/29/2004");
-    std::string shown;
+    std::string shown, reached;
     int listed = 0;
     const std::string failed = WithPicker(box, true, [&](frmCalendar& p) {
         QTest::mouseClick(&p.cmdYRPrevNext(1), Qt::LeftButton);
         shown = p.txtCurDate.Text();
         listed = p.cmbYear.ItemData(p.cmbYear.ListIndex());
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(&p.cmdYRPrevNext(1), Qt::LeftButton);
+        reached = p.txtCurDate.Text();
     });
     EXPECT_EQ(failed, "");
     EXPECT_EQ(DateFromText(shown), DateFromText("2/29/2004")) << shown;
-    EXPECT_EQ(listed, 2004) << "the year list shows " << listed << " beside February 2004";
+    EXPECT_EQ(listed, 2005) << "the year list shows " << listed << " after one year on from 29 February 2004";
+    EXPECT_EQ(DateFromText(reached), DateFromText("2/29/2008")) << "four years on from 29 February 2004: " << reached;
 }
 
 }  // namespace
