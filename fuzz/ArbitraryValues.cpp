@@ -1,7 +1,8 @@
 #include "fuzz/ArbitraryValues.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "platform/datelib/Conversions.h"
@@ -34,7 +35,33 @@ std::string DateShapedText(FuzzedDataProvider& in) {
     return text;
 }
 
+// Texts at the edges of the conversions: Boolean words, halves that round to even, the limits
+// of the 16- and 32-bit integers, and number forms with signs, exponents and blanks.
+const char* const kConversionTexts[] = {
+    "True",   "false",     "TRUE",     " true",       "yes",          "0.5",         "1.5",
+    "2.5",    "-2.5",      "-0.5",     "32767.5",     "32766.5",      "-32768.5",    "-32767.5",
+    "32768",  "-32769",    "1e5",      "2147483647.5", "2147483646.5", "-2147483648.5", "-2147483649",
+    "+7",     "-0",        ".5",       "5.",          " 12 ",         "1E-320",      "1e400",
+    "0x10",   "1,5",       "1.000,5",  "nan",         "inf",          "",            "-",
+};
+
+const char* const kIntervals[] = {"yyyy", "q", "m", "y", "d", "w", "ww", "h", "n", "s"};
+
 }  // namespace
+
+std::string ArbitraryInterval(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange<int>(0, 5)) {
+        case 0: return in.ConsumeRandomLengthString(6);
+        case 1: {
+            std::string interval = in.PickValueInArray(kIntervals);
+            for (char& c : interval) {
+                if (in.ConsumeBool()) c = static_cast<char>(c - 'a' + 'A');
+            }
+            return interval;
+        }
+        default: return in.PickValueInArray(kIntervals);
+    }
+}
 
 double ArbitraryNumber(FuzzedDataProvider& in) {
     static constexpr double kSpecial[] = {
@@ -93,7 +120,7 @@ DateValue ArbitraryDate(FuzzedDataProvider& in) {
 }
 
 std::string ArbitraryText(FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange<int>(0, 5)) {
+    switch (in.ConsumeIntegralInRange<int>(0, 6)) {
         case 0: return in.ConsumeRandomLengthString(40);
         case 1: return DateShapedText(in);
         case 2: return "1/1/" + std::to_string(in.ConsumeIntegralInRange<int32_t>(-5, 10005));
@@ -102,6 +129,7 @@ std::string ArbitraryText(FuzzedDataProvider& in) {
             return in.ConsumeBool() ? " " + year + " " : year;
         }
         case 4: return NumberToText(ArbitraryNumber(in));
+        case 5: return in.PickValueInArray(kConversionTexts);
         default:
             return std::to_string(in.ConsumeIntegralInRange<int32_t>(0, 25)) + ":" +
                    std::to_string(in.ConsumeIntegralInRange<int32_t>(0, 61)) + ":" +
@@ -137,10 +165,16 @@ int16_t ArbitraryShort(FuzzedDataProvider& in) {
     }
 }
 
+std::string ExactNumber(double number) {
+    char buffer[40];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 17);
+    return std::string(buffer, written.ptr);
+}
+
 std::string Describe(DateValue date) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, " (linear %.9f)", date.Linear());
-    return DateToText(date) + buffer;
+    char buffer[40];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, date.Linear(), std::chars_format::fixed, 9);
+    return DateToText(date) + " (linear " + std::string(buffer, written.ptr) + ")";
 }
 
 std::string Describe(const Variant& value) {
@@ -150,11 +184,7 @@ std::string Describe(const Variant& value) {
         case VariantKind::Empty:
         case VariantKind::Null: return kind;
         case VariantKind::Date: return kind + " " + Describe(value.Date());
-        case VariantKind::Double: {
-            char buffer[40];
-            std::snprintf(buffer, sizeof buffer, "%.17g", value.Double());
-            return kind + " " + buffer;
-        }
+        case VariantKind::Double: return kind + " " + ExactNumber(value.Double());
         case VariantKind::String: return kind + " \"" + value.String() + "\"";
         default: return kind + " " + CStr(value);
     }

@@ -1,9 +1,10 @@
-// Every public operation of clsDateUtilities with arbitrary arguments of every kind, today pinned
-// anywhere in the range and any regional first day of the week. Only the date library's
-// DateError may come out, and only where an operation may fail at all (RetAge, RetShift and
-// IsLeapYear never do). What the caller owns changes only as the operations allow: a week
-// start of 0 may take the weekday of a given first day of the year and nothing else is
-// written; a key code stays or becomes 0; a list keeps its items when the week start is bad.
+// Every public operation of clsDateUtilities but PlusKey (fuzz_plus_key runs key sequences on
+// it) with arbitrary arguments of every kind, today pinned anywhere in the range and any
+// regional first day of the week. Only the date library's DateError may come out, and only
+// where an operation may fail at all (RetAge, RetShift and IsLeapYear never do). What the
+// caller owns changes only as the operations allow: a week start of 0 may take the weekday of
+// a given first day of the year and nothing else is written; a list keeps its items when the
+// week start is bad.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,6 @@ using kalendo::fuzz::Require;
 namespace {
 
 using List = testing::FakeList;
-using Box = testing::FakeText;
 
 const clsDateUtilities du;
 
@@ -114,31 +114,6 @@ void FuzzFillControlDates(FuzzedDataProvider& in) {
     }
     Require(list.index >= 0 && list.index < static_cast<int32_t>(n),
             [&] { return call() + " selected item " + Num(list.index); });
-}
-
-void FuzzPlusKey(FuzzedDataProvider& in, bool ordinaryToday) {
-    const Variant first = fuzz::ArbitraryVariant(in);
-    const bool limitBefore = in.ConsumeBool(), editBefore = in.ConsumeBool();
-    const int16_t keyBefore = in.ConsumeBool() ? in.PickValueInArray<int16_t>({8, 9, 13, 43, 45, 47, 48, 57, 97})
-                                               : in.ConsumeIntegral<int16_t>();
-    const std::string textBefore = fuzz::ArbitraryText(in);
-    Box box(textBefore);
-    int16_t key = keyBefore;
-    bool limit = limitBefore, edit = editBefore;
-    const auto call = [&] {
-        return "PlusKey(\"" + textBefore + "\", key " + Num(keyBefore) + ", LimitToYear " + Num(limitBefore) +
-               ", AllowEdit " + Num(editBefore) + ", first " + Describe(first) + ")";
-    };
-    const bool answered = OnlyDateErrors([&] { du.PlusKey(box, key, limit, edit, first); }, call);
-    Require(limit == limitBefore && edit == editBefore, [&] { return call() + " wrote into its Boolean arguments"; });
-    Require(key == keyBefore || key == 0, [&] { return call() + " set the key code to " + Num(key); });
-    // A text that is no date is never an error, and stepping past the range's ends leaves the text.
-    if (ordinaryToday && (first.IsMissing() || first.Kind() == VariantKind::Date)) {
-        Require(answered, [&] { return call() + " failed"; });
-    }
-    if (answered && box.Text() != textBefore) {
-        Require(IsDate(Variant(box.Text())), [&] { return call() + " wrote \"" + box.Text() + "\", no date"; });
-    }
 }
 
 void FuzzDayOfYear(FuzzedDataProvider& in, int operation) {
@@ -246,11 +221,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                                      in.ConsumeIntegralInRange<int32_t>(0, 86399) / 86400.0)
                                           : fuzz::ArbitraryDate(in);
     environment::ScopedPin pin(today, in.ConsumeIntegralInRange<int32_t>(1, 7));
-    const int operation = in.ConsumeIntegralInRange<int>(0, 16);
+    const int operation = in.ConsumeIntegralInRange<int>(0, 15);
     if (operation < 4) FuzzWeekYear(in, operation);
     else if (operation == 4) FuzzFillControlDates(in);
-    else if (operation == 5) FuzzPlusKey(in, ordinaryToday);
-    else if (operation < 9) FuzzDayOfYear(in, operation - 6);
-    else FuzzOneDate(in, operation - 9);
+    else if (operation < 8) FuzzDayOfYear(in, operation - 5);
+    else FuzzOneDate(in, operation - 8);
     return 0;
 }
