@@ -54,8 +54,8 @@ endfunction()
 # --- Kalendo::dates: the date library, the control interfaces and clsDateUtilities (no Qt) ---
 
 kalendo_prepare_for_export(
-  TARGETS kalendo_datelib kalendo_controls kalendo_dates
-  NAMES   datelib         controls         dates)
+  TARGETS kalendo_datelib kalendo_core kalendo_controls kalendo_dates
+  NAMES   datelib         core         controls         dates)
 
 kalendo_install_headers(
   platform/datelib/ByRef.h
@@ -70,7 +70,7 @@ kalendo_install_headers(
   platform/controls/TextControl.h
   dates/clsDateUtilities.h)
 
-kalendo_install_export(KalendoDatesTargets kalendo_datelib kalendo_controls kalendo_dates)
+kalendo_install_export(KalendoDatesTargets kalendo_datelib kalendo_core kalendo_controls kalendo_dates)
 
 # --- Kalendo::calendar: the picker, ShowCalendar and the forms layer they stand on (Qt 6 Widgets) ---
 

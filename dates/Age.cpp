@@ -1,22 +1,33 @@
+#include <chrono>
+#include <cstdlib>
+
 #include "dates/Arguments.h"
 #include "dates/clsDateUtilities.h"
+#include "kalendo/Age.h"
 #include "platform/datelib/DateFunctions.h"
 
 namespace kalendo {
 
 using dateutil::DayOf;
 
-// Completed years and months, a month being complete once the birth's day of the month is
-// reached; a reference date before the birth gives the same age with a minus sign.
+namespace {
+
+// Day numbers count from 30 December 1899; std::chrono's days from 1 January 1970, day 25569.
+std::chrono::sys_days ChronoDay(int64_t dayNumber) {
+    return std::chrono::sys_days{std::chrono::days{dayNumber - 25569}};
+}
+
+}  // namespace
+
+// Completed years and months. A month is complete once the birth's day of the month is reached,
+// or the next month has begun where the month has no such day: so a birthday on 29 February
+// falls on 1 March in common years. A reference date before the birth gives the same age with a
+// minus sign.
 std::string clsDateUtilities::RetAge(DateValue DateOfBirth, std::optional<DateValue> ReferenceDate) const {
-    const int64_t birth = DayOf(DateOfBirth);
     const int64_t reference = DayOf(ReferenceDate ? *ReferenceDate : Date());
-    const bool beforeBirth = reference < birth;
-    const CivilDate from = CivilFromDayNumber(beforeBirth ? reference : birth);
-    const CivilDate to = CivilFromDayNumber(beforeBirth ? birth : reference);
-    const int32_t months = (to.year * 12 + to.month) - (from.year * 12 + from.month) - (to.day < from.day ? 1 : 0);
-    const std::string age = std::to_string(months / 12) + "." + std::to_string(months % 12);
-    return beforeBirth && months > 0 ? "-" + age : age;
+    const Age age = AgeOn(ChronoDay(DayOf(DateOfBirth)), ChronoDay(reference), LeapDayBirthday::March1);
+    const std::string text = std::to_string(std::abs(age.years)) + "." + std::to_string(std::abs(age.months));
+    return age.years < 0 || age.months < 0 ? "-" + text : text;
 }
 
 }  // namespace kalendo

@@ -46,8 +46,13 @@ NewYear CurrentNewYear(DateValue today) {
     return {DateValue::FromDayNumber(weekyear::NewYearsDay(year)), year};
 }
 
-NewYear NewYearOrCurrent(const Variant& year, DateValue today) {
-    return year.IsMissing() ? CurrentNewYear(today) : NewYearOf(year);
+NewYear NewYearOrCurrent(const Variant& year, Today& today) {
+    return year.IsMissing() ? CurrentNewYear(today()) : NewYearOf(year);
+}
+
+NewYear NewYearOrCurrent(const Variant& year) {
+    Today today;
+    return NewYearOrCurrent(year, today);
 }
 
 int64_t GivenFirstDay(const Variant& FirstDayOfYear, int32_t& weekStartsOn) {

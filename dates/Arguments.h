@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/datelib/DateFunctions.h"
@@ -48,11 +49,26 @@ struct NewYear {
     int32_t year;
 };
 NewYear NewYearOf(const Variant& year);
-// The same for the year of `today` (by default read from the clock). An operation that needs
-// today more than once reads the clock once and passes it, so that midnight cannot fall between.
-NewYear CurrentNewYear(DateValue today = Date());
-// The same for an optional year argument: absent means the year of `today`.
-NewYear NewYearOrCurrent(const Variant& year, DateValue today = Date());
+// The same for the year of `today`.
+NewYear CurrentNewYear(DateValue today);
+// Today, read from the clock at the first call only: an operation that needs today more than
+// once sees one day, so that midnight cannot fall between, and one that needs it not at all
+// does not read the clock.
+class Today {
+public:
+    DateValue operator()() {
+        if (!today_) today_ = Date();
+        return *today_;
+    }
+
+private:
+    std::optional<DateValue> today_;
+};
+
+// The same for an optional year argument: absent means the current year, read from `today`.
+NewYear NewYearOrCurrent(const Variant& year, Today& today);
+// The same, reading the clock only when the year is absent.
+NewYear NewYearOrCurrent(const Variant& year);
 
 // The day of the first day of the year given, `FirstDayOfYear` converted to a date. A week start
 // of 0 in the caller's variable becomes its weekday, and stays so whatever fails later.

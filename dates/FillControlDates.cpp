@@ -22,9 +22,9 @@ void Ignoring(Step step) {
 }
 
 // Today's week, or the first or last item when today lies before or after the year.
-void SelectTodaysWeek(ListControl& Obj, int64_t first, DateValue today) {
+void SelectTodaysWeek(ListControl& Obj, int64_t first, Today& today) {
     int16_t week = 0;
-    Ignoring([&] { week = WeekNumberOf(DayOf(today), first, weekyear::WeekdayOf(first)); });
+    Ignoring([&] { week = WeekNumberOf(DayOf(today()), first, weekyear::WeekdayOf(first)); });
     int16_t index = 0;
     Ignoring([&] { index = ToInteger16(week - 1); });
     int32_t total = 0;
@@ -38,7 +38,7 @@ void clsDateUtilities::FillControlDates(ListControl& Obj, const Variant& FirstDa
                                         bool ShowFirstDayOfWeek, const Variant& CurrentYear,
                                         ByRef<int32_t> WeekStartsOn) const {
     // Without a first day the week start must name a weekday; a bad one fails before the list is emptied.
-    const DateValue today = Date();
+    Today today;
     const int32_t weekStart = FirstDayOfYear.IsMissing() ? ResolveWeekStart(*WeekStartsOn, "WeekStartsOn") : 0;
     Obj.Clear();
     const int64_t first = FirstDayOfYear.IsMissing()

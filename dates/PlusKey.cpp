@@ -17,9 +17,9 @@ constexpr int16_t kBackspace = 8, kTab = 9, kEnter = 13, kPlus = 43, kMinus = 45
 constexpr double kLimitWindow = 364;  // 52 whole weeks from the window's first day
 
 // The date in the box, after a text that is no date has been replaced by today's date.
-DateValue EnsureDate(TextControl& TxtBox, DateValue today) {
+DateValue EnsureDate(TextControl& TxtBox, Today& today) {
     if (auto date = TryDateFromText(TxtBox.Text())) return *date;
-    TxtBox.SetText(MonthDayYearText(DayOf(today)));
+    TxtBox.SetText(MonthDayYearText(DayOf(today())));
     return DateFromText(TxtBox.Text());
 }
 
@@ -31,10 +31,10 @@ void clsDateUtilities::PlusKey(TextControl& TxtBox, int16_t& KeyAscii, ByRef<boo
                                ByRef<bool> AllowEdit, const Variant& FirstDayOfYear) const {
     // Without a window start, week 1 of this year for Monday weeks is used; it is worked out
     // on every call, before the key is looked at.
-    const DateValue today = Date();
+    Today today;
     std::optional<DateValue> defaultStart;
     if (FirstDayOfYear.IsMissing()) {
-        defaultStart = DateValue::FromDayNumber(FirstDayOfYearChecked(CurrentNewYear(today).year, 2));
+        defaultStart = DateValue::FromDayNumber(FirstDayOfYearChecked(CurrentNewYear(today()).year, 2));
     }
 
     if (KeyAscii == kTab || KeyAscii == kEnter) {

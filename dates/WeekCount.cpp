@@ -30,19 +30,15 @@ int64_t FirstDayOfYearChecked(int32_t year, int32_t weekStart) {
 int16_t WeeksInWeekYear(int64_t first) {
     const int64_t year = weekyear::YearOf(first);
     const int64_t newYear = weekyear::NewYearsDay(year), nextNewYear = weekyear::NewYearsDay(year + 1);
-    const bool leapYear = nextNewYear - newYear == 366;
     const int64_t sinceNewYear = first - newYear;
 
-    // A first day of the year for its own weekday. The same weekday 52 weeks on is the next
-    // year's first day unless it falls before 31 December: from 31 December, and from
-    // 1 January of a leap year, the next first day is 53 weeks on.
-    if (sinceNewYear <= 5) {
-        if (first + (nextNewYear - newYear) + 6 > DateValue::kLastDay) ThrowWeeksBeyondRange(first);
-        return sinceNewYear == 0 && leapYear ? 53 : 52;
-    }
-    if (first == nextNewYear - 1) {
-        if (weekyear::NewYearsDay(year + 2) - 1 + 6 > DateValue::kLastDay) ThrowWeeksBeyondRange(first);
-        return 53;
+    // 31 December to 6 January: the first day of its week-year for its own weekday, whose
+    // weeks the six-day rule counts.
+    if (sinceNewYear <= 5 || first == nextNewYear - 1) {
+        const int64_t weekYear = sinceNewYear <= 5 ? year : year + 1;
+        if (weekyear::NewYearsDay(weekYear + 1) - 1 + 6 > DateValue::kLastDay) ThrowWeeksBeyondRange(first);
+        return static_cast<int16_t>(
+            kalendo::WeeksInWeekYear(static_cast<int>(weekYear), weekyear::SixDayRule(weekyear::WeekdayOf(first))));
     }
 
     // Any other day: one year and six days on, less a week unless that lands on day 1 to 6 of

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include <chrono>
+
+#include "kalendo/Week.h"
 #include "platform/datelib/DateParts.h"
 
 namespace kalendo::weekyear {
@@ -31,9 +34,21 @@ inline int64_t YearOf(int64_t day) {
     return year;
 }
 
+// Days from 30 December 1899, the day numbers here, to 1 January 1970, where std::chrono counts from.
+inline constexpr int64_t kUnixEpochDay = 25569;
+
+// The week rule of weeks that start on `weekStart` (1..7) with week 1 the first week with at
+// least six of its days in the new year.
+inline WeekRule SixDayRule(int32_t weekStart) {
+    return WeekRule::SixDay(std::chrono::weekday{static_cast<unsigned>(weekStart - 1)});
+}
+
 // The first day of week 1 of `year` for weeks that start on `weekStart` (1..7): the earliest
 // such weekday on or after 31 December of the year before, so that week 1 is the first week
 // with at least six of its days in `year`. One of 31 December to 6 January.
-int64_t FirstDayOfYear(int64_t year, int32_t weekStart);
+inline int64_t FirstDayOfYear(int64_t year, int32_t weekStart) {
+    return FirstDayOfWeekYear(static_cast<int>(year), SixDayRule(weekStart)).time_since_epoch().count() +
+           kUnixEpochDay;
+}
 
 }  // namespace kalendo::weekyear

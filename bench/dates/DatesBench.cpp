@@ -10,14 +10,19 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/dates/ChronoWeek.h"
 #include "bench/dates/RatioReporter.h"
 #include "dates/clsDateUtilities.h"
+#include "kalendo/Week.h"
 #include "platform/datelib/Conversions.h"
 #include "platform/datelib/DateFunctions.h"
 
 namespace kalendo::bench {
+
+constexpr size_t kSpanDays = 1'000'000;
+
 namespace {
 
 constexpr size_t kCount = 1024;  // a power of two, so the index wraps with a mask
@@ -85,9 +90,10 @@ bool WeekNumbersAgree() {
         const int32_t icu = calendar->get(UCAL_WEEK_OF_YEAR, status);
         const int chrono = ChronoWeekNumber(In().chronoDays[i]);
         const int16_t ours = du.RetWeekNumber(In().dates[i], In().firstDays[i]).Integer();
-        if (U_FAILURE(status) || icu != chrono || icu != ours) {
-            std::fprintf(stderr, "week numbers differ for %s: ICU %d, std::chrono %d, RetWeekNumber %d\n",
-                         In().texts[i].c_str(), icu, chrono, ours);
+        const int core = ToWeekDate(In().chronoDays[i], WeekRule::SixDay(std::chrono::Monday)).week;
+        if (U_FAILURE(status) || icu != chrono || icu != ours || icu != core) {
+            std::fprintf(stderr, "week numbers differ for %s: ICU %d, std::chrono %d, RetWeekNumber %d, ToWeekDate %d\n",
+                         In().texts[i].c_str(), icu, chrono, ours, core);
             return false;
         }
     }
@@ -117,6 +123,19 @@ void RegisterAll() {
             return calendar->get(UCAL_WEEK_OF_YEAR, status);
         });
         if (U_FAILURE(status)) s.SkipWithError(u_errorName(status));
+    });
+    Register("ToWeekDate", [](benchmark::State& s) {
+        Loop(s, [](size_t i) { return ToWeekDate(In().chronoDays[i], WeekRule::SixDay(std::chrono::Monday)); });
+    });
+    Register("ToWeekDatesSpan", [](benchmark::State& s) {
+        std::vector<std::chrono::sys_days> days(kSpanDays);
+        for (size_t i = 0; i < kSpanDays; ++i) days[i] = In().chronoDays[i & (kCount - 1)] + std::chrono::days{i % 7};
+        std::vector<WeekDate> out(kSpanDays);
+        for (auto _ : s) {
+            ToWeekDates(days, WeekRule::SixDay(std::chrono::Monday), out);
+            benchmark::DoNotOptimize(out.data());
+            benchmark::ClobberMemory();
+        }
     });
     Register("RetWeekNumber", [](benchmark::State& s) { Loop(s, [](size_t i) { return du.RetWeekNumber(In().dates[i], In().firstDays[i]); }); });
     Register("RetFirstDayOfYear", [](benchmark::State& s) { Loop(s, [](size_t i) { return du.RetFirstDayOfYear(2, In().years[i]); }); });
@@ -159,6 +178,8 @@ int main(int argc, char** argv) {
         {
             {"std::chrono week number (the floor)", "ChronoWeekNumber", false},
             {"ICU week number (setTime + get)", "IcuWeekNumber", false},
+            {"ToWeekDate (week date, six-day Monday rule)", "ToWeekDate", true},
+            {"ToWeekDates, per day of a span of 1,000,000", "ToWeekDatesSpan", true, static_cast<double>(kalendo::bench::kSpanDays)},
             {"RetWeekNumber", "RetWeekNumber", true},
             {"RetFirstDayOfYear", "RetFirstDayOfYear", true},
             {"WeeksInAYear", "WeeksInAYear", true},

@@ -26,7 +26,7 @@ void RatioReporter::PrintTable(const std::vector<Row>& rows, const std::string& 
     if (floorNs <= 0) return;
     std::printf("\n| Operation | ns per call | x std::chrono floor | ICU / operation |\n|---|---:|---:|---:|\n");
     for (const Row& row : rows) {
-        const double ns = Nanoseconds(row.benchmark);
+        const double ns = Nanoseconds(row.benchmark) / row.callsPerIteration;
         if (ns <= 0) continue;
         std::printf("| %s | %.1f | %.2f |", row.label.c_str(), ns, ns / floorNs);
         if (row.againstIcu && icuNs > 0) std::printf(" %.1f |\n", icuNs / ns);

@@ -22,6 +22,7 @@ public:
         std::string label;
         std::string benchmark;
         bool againstIcu;
+        double callsPerIteration = 1;  // a benchmark that answers many calls in one iteration
     };
     void PrintTable(const std::vector<Row>& rows, const std::string& floor, const std::string& icu) const;
 

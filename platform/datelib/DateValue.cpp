@@ -65,6 +65,34 @@ DateValue DateValue::DateOnly() const { return DateValue(static_cast<double>(Day
 
 DateValue DateValue::AddDays(double days) const { return FromLinear(linear_ + days); }
 
+DateValue DateValue::FromChrono(std::chrono::sys_days day, std::chrono::seconds timeOfDay) {
+    if (timeOfDay < std::chrono::seconds{0} || timeOfDay >= std::chrono::days{1}) {
+        throw DateError(DateErrorKind::InvalidArgument, "a time of day of " + std::to_string(timeOfDay.count()) +
+                                                            " seconds is outside 0 to 86399");
+    }
+    const int64_t dayNumber = static_cast<int64_t>(day.time_since_epoch().count()) + kEpochShift;
+    return FromDayNumber(dayNumber, static_cast<double>(timeOfDay.count()) / 86400.0);
+}
+
+DateValue DateValue::FromChrono(std::chrono::year_month_day date, std::chrono::seconds timeOfDay) {
+    if (!date.ok()) {
+        throw DateError(DateErrorKind::Conversion, "the year, month and day given make no date: " +
+                                                       std::to_string(static_cast<int>(date.year())) + "-" +
+                                                       std::to_string(static_cast<unsigned>(date.month())) + "-" +
+                                                       std::to_string(static_cast<unsigned>(date.day())));
+    }
+    return FromChrono(std::chrono::sys_days{date}, timeOfDay);
+}
+
+std::chrono::sys_days DateValue::ToSysDays() const {
+    return std::chrono::sys_days{std::chrono::days{DayNumber() - kEpochShift}};
+}
+
+std::chrono::seconds DateValue::SecondOfDay() const {
+    const double second = std::round((linear_ - static_cast<double>(DayNumber())) * 86400.0);
+    return std::chrono::seconds{static_cast<int64_t>(std::clamp(second, 0.0, 86399.0))};
+}
+
 // Civil-date conversions after Howard Hinnant's public-domain algorithms.
 int64_t DayNumberFromCivil(int64_t year, int64_t month, int64_t day) {
     year -= month <= 2;

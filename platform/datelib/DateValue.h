@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 
@@ -28,6 +29,16 @@ public:
     static DateValue FromSerial(double serial);
     // A linear day count (day number plus time of day); a range error outside the date range.
     static DateValue FromLinear(double linear);
+
+    // std::chrono at the edges, so a program mixes both without texts. A DateValue is a local
+    // calendar date and time with no zone: its day is a sys_days in the civil (Hinnant) sense.
+    // A range error outside 1 January 100 to 31 December 9999.
+    static DateValue FromChrono(std::chrono::sys_days day, std::chrono::seconds timeOfDay = {});
+    static DateValue FromChrono(std::chrono::year_month_day date, std::chrono::seconds timeOfDay = {});
+    // The day and the second of the day, split to the nearest second as everywhere in the library.
+    std::chrono::sys_days ToSysDays() const;
+    std::chrono::year_month_day ToYearMonthDay() const { return std::chrono::year_month_day{ToSysDays()}; }
+    std::chrono::seconds SecondOfDay() const;
 
     double Serial() const;
     double Linear() const { return linear_; }

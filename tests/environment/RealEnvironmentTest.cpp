@@ -66,6 +66,7 @@ struct LocaleCase {
     const char* name;
     Environment environment;
     int32_t firstDayOfWeek;  // 1 Sunday ... 7 Saturday
+    int32_t minimalDays;     // the fewest days of the new year in week 1, as glibc's `week` data says
 };
 
 void PrintTo(const LocaleCase& c, std::ostream* out) { *out << c.name; }
@@ -78,23 +79,24 @@ TEST_P(RegionalFirstDay, IsTheLocalesFirstWeekday) {
     const Report expected = ExpectedRegional(c.firstDayOfWeek);
     const Report got = Probe("kalendo_environment_probe", {"regional"}, c.environment);
     for (const auto& [name, value] : expected) EXPECT_EQ(got.at(name), value) << c.name << ": " << name;
+    EXPECT_EQ(got.at("minimal"), std::to_string(c.minimalDays)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, RegionalFirstDay,
-    ::testing::Values(LocaleCase{"de_DE", {{"LANG", "de_DE.UTF-8"}}, 2},
-                      LocaleCase{"en_GB", {{"LANG", "en_GB.UTF-8"}}, 2},
-                      LocaleCase{"fr_FR", {{"LANG", "fr_FR.UTF-8"}}, 2},
-                      LocaleCase{"ru_RU", {{"LANG", "ru_RU.UTF-8"}}, 2},
-                      LocaleCase{"en_US", {{"LANG", "en_US.UTF-8"}}, 1},
-                      LocaleCase{"ja_JP", {{"LANG", "ja_JP.UTF-8"}}, 1},
-                      LocaleCase{"he_IL", {{"LANG", "he_IL.UTF-8"}}, 1},
-                      LocaleCase{"ar_EG", {{"LANG", "ar_EG.UTF-8"}}, 7},
-                      LocaleCase{"fa_IR", {{"LANG", "fa_IR"}}, 7},
-                      LocaleCase{"C", {{"LANG", "C"}}, 1},
-                      LocaleCase{"POSIX", {{"LC_ALL", "POSIX"}}, 1},
-                      LocaleCase{"LC_TIME over LANG", {{"LANG", "en_US.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}}, 2},
-                      LocaleCase{"LC_ALL over LC_TIME", {{"LC_ALL", "en_US.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}}, 1}),
+    ::testing::Values(LocaleCase{"de_DE", {{"LANG", "de_DE.UTF-8"}}, 2, 4},
+                      LocaleCase{"en_GB", {{"LANG", "en_GB.UTF-8"}}, 2, 4},
+                      LocaleCase{"fr_FR", {{"LANG", "fr_FR.UTF-8"}}, 2, 4},
+                      LocaleCase{"ru_RU", {{"LANG", "ru_RU.UTF-8"}}, 2, 1},
+                      LocaleCase{"en_US", {{"LANG", "en_US.UTF-8"}}, 1, 1},
+                      LocaleCase{"ja_JP", {{"LANG", "ja_JP.UTF-8"}}, 1, 1},
+                      LocaleCase{"he_IL", {{"LANG", "he_IL.UTF-8"}}, 1, 1},
+                      LocaleCase{"ar_EG", {{"LANG", "ar_EG.UTF-8"}}, 7, 1},
+                      LocaleCase{"fa_IR", {{"LANG", "fa_IR"}}, 7, 1},
+                      LocaleCase{"C", {{"LANG", "C"}}, 1, 4},
+                      LocaleCase{"POSIX", {{"LC_ALL", "POSIX"}}, 1, 4},
+                      LocaleCase{"LC_TIME over LANG", {{"LANG", "en_US.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}}, 2, 4},
+                      LocaleCase{"LC_ALL over LC_TIME", {{"LC_ALL", "en_US.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}}, 1, 1}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)

@@ -82,3 +82,38 @@ TEST(DateValue, MonthLengthsAndLeapYears) {
 
 }  // namespace
 }  // namespace kalendo
+
+namespace kalendo {
+namespace {
+
+using namespace std::chrono;
+
+// A program mixes the library's dates and std::chrono without texts, both ways, on either side
+// of 30 December 1899 and at the ends of the range.
+TEST(DateValueChrono, ConvertsBothWays) {
+    const struct {
+        year_month_day date;
+        seconds time;
+    } cases[] = {{2003y / March / 15, 9h + 5min}, {1899y / December / 29, 6h}, {100y / January / 1, 0s},
+                 {9999y / December / 31, 23h + 59min + 59s}, {2024y / February / 29, 12h}};
+    for (const auto& c : cases) {
+        const DateValue d = DateValue::FromChrono(c.date, c.time);
+        EXPECT_EQ(d.ToYearMonthDay(), c.date) << d.Linear();
+        EXPECT_EQ(d.SecondOfDay(), c.time) << d.Linear();
+        EXPECT_EQ(d.ToSysDays(), sys_days{c.date});
+        EXPECT_EQ(DateValue::FromChrono(sys_days{c.date}, c.time), d);
+        const CivilDate civil = CivilFromDayNumber(d.DayNumber());
+        EXPECT_EQ(civil.year, static_cast<int>(c.date.year()));
+    }
+    EXPECT_EQ(DateValue::FromChrono(1899y / December / 30), DateValue());
+}
+
+TEST(DateValueChrono, RefusesWhatIsNoDateInTheRange) {
+    EXPECT_THROW(DateValue::FromChrono(99y / December / 31), DateError);
+    EXPECT_THROW(DateValue::FromChrono(2003y / February / 29), DateError);
+    EXPECT_THROW(DateValue::FromChrono(2003y / March / 1, 24h), DateError);
+    EXPECT_THROW(DateValue::FromChrono(2003y / March / 1, -1s), DateError);
+}
+
+}  // namespace
+}  // namespace kalendo

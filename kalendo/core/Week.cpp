@@ -1,0 +1,82 @@
+#include "kalendo/Week.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "platform/datelib/Environment.h"
+
+namespace kalendo {
+
+namespace detail {
+
+void ThrowDayOutOfRange(long long day) {
+    throw std::out_of_range("the day " + std::to_string(day) + " days from 1 January 1970 lies outside the years " +
+                            std::to_string(kMinWeekYear + 1) + " to " + std::to_string(kMaxWeekYear - 1));
+}
+
+void ThrowWeekYearOutOfRange(int weekYear) {
+    throw std::out_of_range("the week-year " + std::to_string(weekYear) + " lies outside " +
+                            std::to_string(kMinWeekYear) + " to " + std::to_string(kMaxWeekYear));
+}
+
+void ThrowNoSuchWeek(const WeekDate& date, int weeks) {
+    if (!date.weekday.ok()) throw std::out_of_range("the weekday of a week date must be Sunday to Saturday");
+    throw std::out_of_range("week " + std::to_string(date.week) + " is not in the week-year " +
+                            std::to_string(date.weekYear) + ", which has weeks 1 to " + std::to_string(weeks) +
+                            " under this rule");
+}
+
+}  // namespace detail
+
+WeekRule WeekRule::FromLocale() {
+    const environment::LocaleWeek week = environment::RegionalWeek();
+    return {std::chrono::weekday{static_cast<unsigned>(week.firstDayOfWeek - 1)}, week.minimalDaysInFirstWeek};
+}
+
+void ToWeekDates(std::span<const std::chrono::sys_days> days, WeekRule rule, std::span<WeekDate> out) {
+    if (out.size() != days.size()) {
+        throw std::invalid_argument("ToWeekDates needs room for " + std::to_string(days.size()) +
+                                    " week dates, not " + std::to_string(out.size()));
+    }
+    for (size_t i = 0; i < days.size(); ++i) {
+        // Field by field: a whole-struct copy goes through the stack and stalls the loop.
+        const WeekDate date = ToWeekDate(days[i], rule);
+        out[i].weekYear = date.weekYear;
+        out[i].week = date.week;
+        out[i].weekday = date.weekday;
+    }
+}
+
+std::string ToText(WeekDate date, WeekRule rule) {
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%s%04d-W%02d-%d", date.weekYear < 0 ? "-" : "",
+                                     date.weekYear < 0 ? -date.weekYear : date.weekYear, date.week,
+                                     rule.DayOfWeek(date.weekday));
+    return std::string(text, static_cast<size_t>(length));
+}
+
+std::optional<WeekDate> WeekDateFromText(std::string_view text, WeekRule rule) {
+    const auto number = [&text](size_t from, size_t to, int& value) {
+        if (from >= to || to > text.size()) return false;
+        for (size_t i = from; i < to; ++i)
+            if (text[i] < '0' || text[i] > '9') return false;
+        return std::from_chars(text.data() + from, text.data() + to, value).ec == std::errc();
+    };
+    const bool negative = !text.empty() && text[0] == '-';
+    const size_t yearEnd = text.find("-W", negative ? 1 : 0);
+    if (yearEnd == std::string_view::npos || yearEnd - (negative ? 1 : 0) < 4) return std::nullopt;
+    WeekDate date{0, 0, std::chrono::Sunday};
+    int dayOfWeek = 0;
+    if (!number(negative ? 1 : 0, yearEnd, date.weekYear) || text.size() != yearEnd + 6 || text[yearEnd + 4] != '-' ||
+        !number(yearEnd + 2, yearEnd + 4, date.week) || !number(yearEnd + 5, yearEnd + 6, dayOfWeek) ||
+        dayOfWeek < 1 || dayOfWeek > 7) {
+        return std::nullopt;
+    }
+    if (negative) date.weekYear = -date.weekYear;
+    if (date.weekYear < kMinWeekYear || date.weekYear > kMaxWeekYear) return std::nullopt;
+    if (date.week < 1 || date.week > WeeksInWeekYear(date.weekYear, rule)) return std::nullopt;
+    date.weekday = rule.FirstDay() + std::chrono::days{dayOfWeek - 1};
+    return date;
+}
+
+}  // namespace kalendo

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "dates/clsDateUtilities.h"
+#include "kalendo/WorkCalendar.h"
+#include "tests/core/ChronoText.h"
+#include "tests/core/RandomSeed.h"
+
+namespace kalendo {
+namespace {
+
+using namespace std::chrono;
+using testing::Iso;
+
+constexpr sys_days Day(int y, unsigned m, unsigned d) { return year{y} / month{m} / d; }
+
+static_assert(WorkCalendar().BusinessDays(Day(2009, 3, 2), Day(2009, 3, 9)) == 5, "a count is a constant expression");
+static_assert(WorkCalendar({Saturday, Sunday}, {Day(2025, 12, 25), Day(2025, 12, 26)})
+                      .AddBusinessDays(Day(2025, 12, 24), 1) == Day(2025, 12, 29),
+              "so is a move by business days");
+
+// Christmas 2025: Thursday 25 and Friday 26 December and Thursday 1 January off, besides weekends.
+const std::vector<sys_days> kChristmas{Day(2025, 12, 25), Day(2025, 12, 26), Day(2026, 1, 1)};
+
+TEST(WorkCalendar, CountsTheBusinessDaysFromTheStartUpToTheEnd) {
+    const WorkCalendar mondayToFriday, christmas(kChristmas), fridaySaturday({Friday, Saturday}, kChristmas);
+    struct Case {
+        const char* label;
+        const WorkCalendar& calendar;
+        sys_days from, to;
+        int64_t expected;
+    } cases[] = {
+        {"Monday to Monday", mondayToFriday, Day(2009, 3, 2), Day(2009, 3, 9), 5},
+        {"Saturday to Monday", mondayToFriday, Day(2009, 3, 7), Day(2009, 3, 9), 0},
+        {"Friday to Saturday", mondayToFriday, Day(2009, 3, 6), Day(2009, 3, 7), 1},
+        {"March 2009", mondayToFriday, Day(2009, 3, 1), Day(2009, 4, 1), 22},
+        {"equal days", christmas, Day(2025, 12, 24), Day(2025, 12, 24), 0},
+        {"Christmas week", christmas, Day(2025, 12, 22), Day(2025, 12, 29), 3},
+        {"Christmas week backwards", christmas, Day(2025, 12, 29), Day(2025, 12, 22), -3},
+        {"from a holiday", christmas, Day(2025, 12, 25), Day(2025, 12, 30), 1},
+        {"up to a holiday", christmas, Day(2025, 12, 24), Day(2025, 12, 25), 1},
+        {"holidays and a weekend only", christmas, Day(2025, 12, 25), Day(2025, 12, 29), 0},
+        {"both ends, as NETWORKDAYS.INTL counts", christmas, Day(2025, 12, 22), Day(2025, 12, 29) + days{1}, 4},
+        {"Friday-Saturday weekend", fridaySaturday, Day(2025, 12, 21), Day(2025, 12, 28), 4},
+        {"Friday-Saturday weekend, the holiday on Friday", fridaySaturday, Day(2025, 12, 26), Day(2025, 12, 29), 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.calendar.BusinessDays(c.from, c.to), c.expected) << c.label;
+}
+
+TEST(WorkCalendar, RollsADayOffForwardBeforeMoving) {
+    const WorkCalendar christmas(kChristmas);
+    struct Case {
+        const char* label;
+        sys_days day;
+        int64_t n;
+        sys_days expected;
+    } cases[] = {
+        {"a business day, 0", Day(2025, 12, 24), 0, Day(2025, 12, 24)},
+        {"over the holidays and the weekend", Day(2025, 12, 24), 1, Day(2025, 12, 29)},
+        {"back a day", Day(2025, 12, 24), -1, Day(2025, 12, 23)},
+        {"Saturday, 0: the Monday", Day(2025, 12, 20), 0, Day(2025, 12, 22)},
+        {"Saturday, 1: the Tuesday", Day(2025, 12, 20), 1, Day(2025, 12, 23)},
+        {"Saturday, -1: the Friday", Day(2025, 12, 20), -1, Day(2025, 12, 19)},
+        {"a holiday, 0", Day(2025, 12, 25), 0, Day(2025, 12, 29)},
+        {"a holiday, -1", Day(2025, 12, 25), -1, Day(2025, 12, 24)},
+        {"over New Year's Day", Day(2025, 12, 29), 3, Day(2026, 1, 2)},
+        {"back over New Year's Day", Day(2026, 1, 2), -3, Day(2025, 12, 29)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Iso(christmas.AddBusinessDays(c.day, c.n)), Iso(c.expected)) << c.label;
+}
+
+TEST(WorkCalendar, AnAllWeekendCalendarHasNoBusinessDays) {
+    const WorkCalendar never({Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday}, kChristmas);
+    EXPECT_EQ(never.BusinessDays(Day(2025, 1, 1), Day(2026, 1, 1)), 0);
+    EXPECT_EQ(never.BusinessDays(Day(2026, 1, 1), Day(2025, 1, 1)), 0);
+    EXPECT_FALSE(never.IsBusinessDay(Day(2025, 12, 24)));
+    for (int64_t n : {0, 1, -1}) {
+        try {
+            never.AddBusinessDays(Day(2025, 12, 24), n);
+            ADD_FAILURE() << n << ": no error";
+        } catch (const std::domain_error& e) {
+            EXPECT_NE(std::string(e.what()).find("no business days"), std::string::npos) << n << ": " << e.what();
+        }
+    }
+}
+
+TEST(WorkCalendar, RefusesAWeekendDayThatIsNoWeekday) {
+    try {
+        WorkCalendar({Saturday, weekday{9}});
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("not 9"), std::string::npos) << e.what();
+    }
+}
+
+DateValue AsDateValue(sys_days day) { return DateValue::FromDayNumber(day.time_since_epoch().count() + 25569); }
+
+TEST(WorkCalendar, MondayToFridayWithoutHolidaysCountsAsRetBusDays) {
+    const uint64_t seed = testing::CoreSeed();
+    SCOPED_TRACE(testing::SeedTrace(seed));
+    std::mt19937_64 random(seed);
+    const clsDateUtilities du;
+    const WorkCalendar mondayToFriday;
+    // RetBusDays counts at most 32767 working days, some 125 years.
+    std::uniform_int_distribution<int> anyDay(Day(100, 1, 1).time_since_epoch().count(),
+                                              Day(9870, 1, 1).time_since_epoch().count());
+    std::uniform_int_distribution<int> span(0, 45000);
+    for (int i = 0; i < 20000; ++i) {
+        const sys_days a{days{anyDay(random)}}, b = a + days{i % 3 == 0 ? span(random) % 20 : span(random)};
+        const auto [from, to] = i % 2 == 0 ? std::pair{a, b} : std::pair{b, a};
+        const int64_t count = mondayToFriday.BusinessDays(from, to);
+        EXPECT_EQ(to < from ? -count : count, du.RetBusDays(AsDateValue(from), AsDateValue(to)))
+            << Iso(from) << " to " << Iso(to);
+    }
+}
+
+// The weekdays whose bits are set in `weekend`, bit 0 Sunday.
+std::vector<weekday> WeekdaysOf(unsigned weekend) {
+    std::vector<weekday> days;
+    for (unsigned d = 0; d < 7; ++d) {
+        if ((weekend >> d & 1) != 0) days.push_back(weekday{d});
+    }
+    return days;
+}
+
+// A working calendar that looks at every day.
+struct BruteCalendar {
+    unsigned weekend;                // bit d for weekday d, 0 Sunday
+    std::vector<sys_days> holidays;  // sorted
+    bool IsBusinessDay(sys_days day) const {
+        return (weekend >> weekday{day}.c_encoding() & 1) == 0 &&
+               !std::binary_search(holidays.begin(), holidays.end(), day);
+    }
+    sys_days Add(sys_days day, int64_t n) const {
+        while (!IsBusinessDay(day)) day += days{1};
+        for (; n > 0; --n) {
+            do day += days{1};
+            while (!IsBusinessDay(day));
+        }
+        for (; n < 0; ++n) {
+            do day -= days{1};
+            while (!IsBusinessDay(day));
+        }
+        return day;
+    }
+};
+
+// Random weekends (every one of the 128 in turn) and holidays: none, a cluster of a few weeks,
+// spread over a century, or a cluster with a few far away; unsorted, some twice, some on weekend
+// days. Spans start and end on random days, on holidays and next to them, and on weekend days.
+class RandomCalendars : public ::testing::Test {
+protected:
+    struct Trial {
+        BruteCalendar brute;
+        std::vector<sys_days> given;  // the holidays as WorkCalendar is given them
+        sys_days low, high;           // every holiday lies within
+    };
+
+    Trial Make(unsigned weekend) {
+        Trial t{{weekend, {}}, {}, {}, {}};
+        const sys_days base{
+            days{Between(Day(-3000, 1, 1).time_since_epoch().count(), Day(4000, 1, 1).time_since_epoch().count())}};
+        const int layout = static_cast<int>(random_() % 4);
+        const int count = layout == 0 ? 0 : Between(1, layout == 2 ? 1500 : 60);
+        const int spread = layout == 1 ? 40 : 36525;
+        for (int i = 0; i < count; ++i) {
+            const int far = layout == 3 && i % 10 == 9 ? Between(-9000, 9000) : 0;
+            t.given.push_back(base + days{Between(0, layout == 3 ? 40 : spread) + far});
+            if (random_() % 8 == 0) t.given.push_back(t.given.back());
+        }
+        std::shuffle(t.given.begin(), t.given.end(), random_);
+        t.brute.holidays = t.given;
+        std::sort(t.brute.holidays.begin(), t.brute.holidays.end());
+        t.low = (t.given.empty() ? base : std::min(base, t.brute.holidays.front())) - days{30};
+        t.high = (t.given.empty() ? base + days{spread} : std::max(base, t.brute.holidays.back())) + days{30};
+        return t;
+    }
+
+    // A day of [low, high]: any, a holiday, next to one, or a weekend day.
+    sys_days Pick(const Trial& t) {
+        const int kind = static_cast<int>(random_() % 4);
+        sys_days day{days{Between(t.low.time_since_epoch().count(), t.high.time_since_epoch().count())}};
+        if (kind == 1 && !t.given.empty()) day = t.given[random_() % t.given.size()];
+        if (kind == 2 && !t.given.empty())
+            day = t.given[random_() % t.given.size()] + days{random_() % 2 == 0 ? 1 : -1};
+        if (kind == 3 && t.brute.weekend != 0) {
+            while ((t.brute.weekend >> weekday{day}.c_encoding() & 1) == 0) day += days{1};
+        }
+        return std::clamp(day, t.low, t.high);
+    }
+
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    uint64_t seed_ = testing::CoreSeed();
+    std::mt19937_64 random_{seed_};
+};
+
+// The calendar of a trial, its first holidays named (the seed replays the rest).
+std::string Describe(unsigned weekend, const std::vector<sys_days>& holidays) {
+    std::string text = "weekend bits " + std::to_string(weekend) + " (bit 0 Sunday), " +
+                       std::to_string(holidays.size()) + " holidays given:";
+    for (size_t i = 0; i < std::min<size_t>(holidays.size(), 8); ++i) text += " " + Iso(holidays[i]);
+    return holidays.size() > 8 ? text + " ..." : text;
+}
+
+// Business days before each day of [low, high], counted from `low` one day at a time.
+std::vector<int64_t> BusinessDaysFromLow(const BruteCalendar& brute, sys_days low, sys_days high) {
+    std::vector<int64_t> before{0};
+    for (sys_days d = low; d < high; d += days{1}) before.push_back(before.back() + (brute.IsBusinessDay(d) ? 1 : 0));
+    return before;
+}
+
+TEST_F(RandomCalendars, CountAndTellBusinessDaysAsADayByDayLookDoes) {
+    SCOPED_TRACE(testing::SeedTrace(seed_));
+    for (int trial = 0; trial < 512; ++trial) {
+        const unsigned weekend = static_cast<unsigned>(trial % 128);
+        const Trial t = Make(weekend);
+        const WorkCalendar calendar(WeekdaysOf(weekend), t.given);
+        SCOPED_TRACE(Describe(weekend, t.given));
+        const std::vector<int64_t> before = BusinessDaysFromLow(t.brute, t.low, t.high);
+        auto count = [&](sys_days from, sys_days to) {
+            return before[static_cast<size_t>((to - t.low).count())] -
+                   before[static_cast<size_t>((from - t.low).count())];
+        };
+        for (int i = 0; i < 64; ++i) {
+            const sys_days from = Pick(t), to = Pick(t);
+            ASSERT_EQ(calendar.BusinessDays(from, to), to < from ? -count(to, from) : count(from, to))
+                << Iso(from) << " to " << Iso(to);
+            ASSERT_EQ(calendar.IsBusinessDay(from), t.brute.IsBusinessDay(from)) << Iso(from);
+        }
+    }
+}
+
+TEST_F(RandomCalendars, MoveByBusinessDaysAsADayByDayWalkDoes) {
+    SCOPED_TRACE(testing::SeedTrace(seed_));
+    for (int trial = 0; trial < 512; ++trial) {
+        const unsigned weekend = static_cast<unsigned>(trial % 127);  // 127, every day off, has no business day
+        const Trial t = Make(weekend);
+        const WorkCalendar calendar(WeekdaysOf(weekend), t.given);
+        SCOPED_TRACE(Describe(weekend, t.given));
+        for (int i = 0; i < 32; ++i) {
+            const sys_days day = Pick(t);
+            const int64_t n = i % 8 == 0 ? Between(-2000, 2000) : Between(-25, 25);
+            const sys_days moved = calendar.AddBusinessDays(day, n);
+            ASSERT_EQ(Iso(moved), Iso(t.brute.Add(day, n))) << Iso(day) << " moved by " << n;
+            ASSERT_EQ(calendar.BusinessDays(day, moved), n) << Iso(day) << " moved by " << n;
+        }
+    }
+}
+
+TEST(ReadHolidays, ReadsOneIsoDateALineWithCommentsAndBlankLines) {
+    std::istringstream in(
+        "# Holidays 2025\n"
+        "\n"
+        "2025-12-25   # Christmas Day\n"
+        "  2025-01-01\r\n"
+        "\t\n"
+        "2025-12-25\n"
+        "0100-02-28\n"
+        "9999-12-31");
+    const std::vector<sys_days> expected{Day(2025, 12, 25), Day(2025, 1, 1), Day(2025, 12, 25), Day(100, 2, 28),
+                                         Day(9999, 12, 31)};
+    EXPECT_EQ(WorkCalendar::ReadHolidays(in, "holidays.txt"), expected);
+}
+
+TEST(ReadHolidays, NamesAndQuotesTheLineThatIsNoDate) {
+    struct Case {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"2025-13-01", "no month 13"},
+        {"2025-00-10", "no month 0"},
+        {"2025-02-29", "the days 01 to 28"},
+        {"2024-04-31", "the days 01 to 30"},
+        {"2025-12-00", "the days 01 to 31"},
+        {"25-12-2025", "YYYY-MM-DD"},
+        {"2025/12/25", "YYYY-MM-DD"},
+        {"2025-1-5", "YYYY-MM-DD"},
+        {"2025-12-25x", "YYYY-MM-DD"},
+        {"+025-12-25", "YYYY-MM-DD"},
+        {"2025-12-25 2025-12-26", "YYYY-MM-DD"},
+        {"Christmas", "YYYY-MM-DD"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in("# Holidays\n2025-01-01\n" + std::string(c.line) + "\n2025-12-26\n");
+        try {
+            WorkCalendar::ReadHolidays(in, "holidays.txt");
+            ADD_FAILURE() << c.line << ": no error";
+        } catch (const std::invalid_argument& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("holidays.txt:3: \"" + std::string(c.line) + "\" ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.why), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(ReadHolidays, QuotesTheStartOfALongLine) {
+    std::istringstream in(std::string(5000, 'x'));
+    try {
+        WorkCalendar::ReadHolidays(in, "holidays.txt");
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("holidays.txt:1: \"xxx", 0), 0u) << e.what();
+    }
+}
+
+// Gives one line, then fails as a disk that goes away does.
+class FailingBuffer : public std::streambuf {
+    int_type underflow() override {
+        if (given_) throw std::runtime_error("the disk went away");
+        given_ = true;
+        setg(line_.data(), line_.data(), line_.data() + line_.size());
+        return traits_type::to_int_type(line_[0]);
+    }
+    std::string line_ = "2025-12-25\n";
+    bool given_ = false;
+};
+
+TEST(ReadHolidays, AFailedReadIsAnErrorNotAShortList) {
+    FailingBuffer buffer;
+    std::istream in(&buffer);
+    try {
+        WorkCalendar::ReadHolidays(in, "holidays.txt");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "reading the holidays of holidays.txt failed after line 1");
+    }
+}
+
+class HolidayFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::path(::testing::TempDir()) / ("holidays-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path Write(const char* name, const std::string& text) {
+        std::ofstream(folder_ / name) << text;
+        return folder_ / name;
+    }
+    template <class Error>
+    std::string ErrorOf(const std::filesystem::path& file) {
+        try {
+            WorkCalendar::ReadHolidayFile(file);
+        } catch (const Error& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(HolidayFile, IsReadLikeAStream) {
+    const auto file = Write("de.txt", "# Germany\n2025-10-03\n2025-12-25\n");
+    EXPECT_EQ(WorkCalendar::ReadHolidayFile(file), (std::vector<sys_days>{Day(2025, 10, 3), Day(2025, 12, 25)}));
+}
+
+TEST_F(HolidayFile, ABadLineNamesTheFile) {
+    const auto file = Write("bad.txt", "2025-10-03\n2025-10-32\n");
+    EXPECT_EQ(ErrorOf<std::invalid_argument>(file).rfind(file.string() + ":2: \"2025-10-32\"", 0), 0u);
+}
+
+TEST_F(HolidayFile, ThatCannotBeReadIsAnErrorNamingIt) {
+    const std::string missing = ErrorOf<std::runtime_error>(folder_ / "missing.txt");
+    EXPECT_NE(missing.find((folder_ / "missing.txt").string()), std::string::npos) << missing;
+    EXPECT_NE(missing.find("No such file"), std::string::npos) << missing;
+    const std::string folder = ErrorOf<std::runtime_error>(folder_);
+    EXPECT_NE(folder.find("it is a folder"), std::string::npos) << folder;
+}
+
+}  // namespace
+}  // namespace kalendo
