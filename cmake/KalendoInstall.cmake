@@ -1,20 +1,20 @@
 # What `cmake --install` puts in the prefix: the public headers, the libraries, the kalendo
 # program, the CMake package Kalendo and the pkg-config file of its Qt-free part.
 #
-#   include/kalendo/...           public headers, included from that root ("dates/clsDateUtilities.h")
+#   include/kalendo/...           public headers, included as <kalendo/...> from include/
 #   lib/                          the libraries
 #   lib/cmake/Kalendo/            KalendoConfig.cmake, KalendoConfigVersion.cmake, the export sets
 #   lib/pkgconfig/kalendo-dates.pc
 #   bin/kalendo
 #   share/applications/kalendo.desktop, share/icons/hicolor/scalable/apps/kalendo.svg
 #
-# Only the headers listed here are installed; the others (detail helpers, the week-year core
-# of dates/) are the libraries' own business.
+# Only the headers listed here are installed; the others (detail helpers, the week-year
+# arithmetic of kalendo/dates/) are the libraries' own business.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(KALENDO_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/kalendo")
+set(KALENDO_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
 set(KALENDO_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Kalendo")
 
 # Installs headers given relative to the project root under the same relative path.
@@ -58,17 +58,20 @@ kalendo_prepare_for_export(
   NAMES   datelib         core         controls         dates)
 
 kalendo_install_headers(
-  platform/datelib/ByRef.h
-  platform/datelib/Conversions.h
-  platform/datelib/DateError.h
-  platform/datelib/DateFunctions.h
-  platform/datelib/DateValue.h
-  platform/datelib/Environment.h
-  platform/datelib/Variant.h
-  platform/controls/ListControl.h
-  platform/controls/SendKeys.h
-  platform/controls/TextControl.h
-  dates/clsDateUtilities.h)
+  kalendo/Age.h
+  kalendo/Week.h
+  kalendo/WorkCalendar.h
+  kalendo/platform/datelib/ByRef.h
+  kalendo/platform/datelib/Conversions.h
+  kalendo/platform/datelib/DateError.h
+  kalendo/platform/datelib/DateFunctions.h
+  kalendo/platform/datelib/DateValue.h
+  kalendo/platform/datelib/Environment.h
+  kalendo/platform/datelib/Variant.h
+  kalendo/platform/controls/ListControl.h
+  kalendo/platform/controls/SendKeys.h
+  kalendo/platform/controls/TextControl.h
+  kalendo/dates/clsDateUtilities.h)
 
 kalendo_install_export(KalendoDatesTargets kalendo_datelib kalendo_core kalendo_controls kalendo_dates)
 
@@ -81,21 +84,21 @@ if(TARGET kalendo_calendar)
 
   # cfCalendar.h and frmCalendar.h, and the forms headers that frmCalendar.h builds on.
   kalendo_install_headers(
-    calendar/cfCalendar.h
-    calendar/frmCalendar.h
-    platform/forms/ApplicationEnd.h
-    platform/forms/ComboBox.h
-    platform/forms/CommandButton.h
-    platform/forms/Control.h
-    platform/forms/ControlArray.h
-    platform/forms/Event.h
-    platform/forms/Form.h
-    platform/forms/Frame.h
-    platform/forms/Label.h
-    platform/forms/Line.h
-    platform/forms/PictureBox.h
-    platform/forms/SharedForm.h
-    platform/forms/TextBox.h)
+    kalendo/calendar/cfCalendar.h
+    kalendo/calendar/frmCalendar.h
+    kalendo/platform/forms/ApplicationEnd.h
+    kalendo/platform/forms/ComboBox.h
+    kalendo/platform/forms/CommandButton.h
+    kalendo/platform/forms/Control.h
+    kalendo/platform/forms/ControlArray.h
+    kalendo/platform/forms/Event.h
+    kalendo/platform/forms/Form.h
+    kalendo/platform/forms/Frame.h
+    kalendo/platform/forms/Label.h
+    kalendo/platform/forms/Line.h
+    kalendo/platform/forms/PictureBox.h
+    kalendo/platform/forms/SharedForm.h
+    kalendo/platform/forms/TextBox.h)
 
   kalendo_install_export(KalendoCalendarTargets kalendo_forms kalendo_calendar)
 endif()

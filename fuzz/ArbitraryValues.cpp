@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/Conversions.h"
 
 namespace kalendo::fuzz {
 

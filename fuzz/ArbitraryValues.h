@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/datelib/DateValue.h"
-#include "platform/datelib/Variant.h"
+#include "kalendo/platform/datelib/DateValue.h"
+#include "kalendo/platform/datelib/Variant.h"
 
 // Values of every kind drawn from the fuzzer's bytes, biased towards the places where date code
 // breaks: the ends of the date range, day 0 (where serial doubles change direction), 16-bit

@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/DateError.h"
 
 namespace kalendo::fuzz {
 

@@ -16,9 +16,9 @@
 
 #include "fuzz/ArbitraryValues.h"
 #include "fuzz/Check.h"
-#include "platform/datelib/ByRef.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/ByRef.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
 
 using namespace kalendo;
 using kalendo::fuzz::DateErrorOf;

@@ -17,8 +17,8 @@
 
 #include "fuzz/ArbitraryValues.h"
 #include "fuzz/Check.h"
-#include "platform/datelib/DateFunctions.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Environment.h"
 
 using namespace kalendo;
 using kalendo::fuzz::DateErrorOf;

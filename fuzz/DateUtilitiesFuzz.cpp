@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "dates/clsDateUtilities.h"
+#include "kalendo/dates/clsDateUtilities.h"
 #include "fuzz/ArbitraryValues.h"
 #include "fuzz/Check.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateFunctions.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/support/ControlDoubles.h"
 
 using namespace kalendo;

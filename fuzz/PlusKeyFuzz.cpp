@@ -20,13 +20,13 @@
 #include <string>
 #include <string_view>
 
-#include "dates/clsDateUtilities.h"
+#include "kalendo/dates/clsDateUtilities.h"
 #include "fuzz/ArbitraryValues.h"
 #include "fuzz/Check.h"
-#include "platform/controls/SendKeys.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateFunctions.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/platform/controls/SendKeys.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/support/ControlDoubles.h"
 
 using namespace kalendo;

@@ -8,8 +8,8 @@
 
 #include "fuzz/ArbitraryValues.h"
 #include "fuzz/Check.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
 
 using namespace kalendo;
 using kalendo::fuzz::Describe;

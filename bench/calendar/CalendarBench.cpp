@@ -16,10 +16,10 @@
 #include <map>
 #include <string>
 
-#include "calendar/cfCalendar.h"
-#include "calendar/frmCalendar.h"
-#include "platform/datelib/Environment.h"
-#include "platform/forms/Application.h"
+#include "kalendo/calendar/cfCalendar.h"
+#include "kalendo/calendar/frmCalendar.h"
+#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/forms/Application.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/dates/RatioReporter.h"
-#include "dates/clsDateUtilities.h"
+#include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/WorkCalendar.h"
 
 namespace kalendo::bench {

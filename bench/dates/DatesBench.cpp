@@ -14,10 +14,10 @@
 
 #include "bench/dates/ChronoWeek.h"
 #include "bench/dates/RatioReporter.h"
-#include "dates/clsDateUtilities.h"
+#include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/Week.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
 
 namespace kalendo::bench {
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "bench/gui/FirstPaint.h"
-#include "dates/clsDateUtilities.h"
-#include "demo/frmKalendo.h"
-#include "platform/datelib/Environment.h"
-#include "platform/forms/Application.h"
+#include "kalendo/dates/clsDateUtilities.h"
+#include "kalendo/demo/frmKalendo.h"
+#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/forms/Application.h"
 
 extern char** environ;
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <iostream>
 
-#include "dates/clsDateUtilities.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateError.h"
-#include "platform/datelib/DateFunctions.h"
+#include <kalendo/dates/clsDateUtilities.h>
+#include <kalendo/platform/datelib/Conversions.h>
+#include <kalendo/platform/datelib/DateError.h>
+#include <kalendo/platform/datelib/DateFunctions.h>
 
 using namespace kalendo;
 

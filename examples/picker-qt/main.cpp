@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "calendar/cfCalendar.h"
-#include "dates/clsDateUtilities.h"
-#include "platform/controls/TextControl.h"
-#include "platform/datelib/Conversions.h"
+#include <kalendo/calendar/cfCalendar.h>
+#include <kalendo/dates/clsDateUtilities.h>
+#include <kalendo/platform/controls/TextControl.h>
+#include <kalendo/platform/datelib/Conversions.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/datelib/Environment.h"
+#include "kalendo/platform/datelib/Environment.h"
 
 namespace kalendo {
 

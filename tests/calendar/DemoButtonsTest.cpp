@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "demo/frmKalendo.h"
-#include "platform/datelib/DateFunctions.h"
+#include "kalendo/demo/frmKalendo.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
 #include "tests/calendar/PickerFixture.h"
 
 namespace kalendo::test {

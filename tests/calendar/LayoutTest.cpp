@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/datelib/DateFunctions.h"
-#include "platform/forms/Twips.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/forms/Twips.h"
 #include "tests/calendar/PickerFixture.h"
 #include "tests/calendar/PickerLayout.h"
 #include "tests/forms/CasePrinter.h"

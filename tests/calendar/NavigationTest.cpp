@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
 #include "tests/calendar/PickerFixture.h"
 #include "tests/forms/CasePrinter.h"
 

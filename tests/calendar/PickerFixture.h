@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "calendar/cfCalendar.h"
-#include "calendar/frmCalendar.h"
-#include "platform/controls/TextControl.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateValue.h"
-#include "platform/datelib/Environment.h"
-#include "platform/forms/Colors.h"
+#include "kalendo/calendar/cfCalendar.h"
+#include "kalendo/calendar/frmCalendar.h"
+#include "kalendo/platform/controls/TextControl.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateValue.h"
+#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/forms/Colors.h"
 #include "tests/calendar/PickerOptions.h"
 
 namespace kalendo::test {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <ostream>
 
-#include "calendar/frmCalendar.h"
-#include "platform/forms/Twips.h"
+#include "kalendo/calendar/frmCalendar.h"
+#include "kalendo/platform/forms/Twips.h"
 #include "tests/calendar/PickerOptions.h"
 
 namespace kalendo::test {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "calendar/frmCalendar.h"
-#include "platform/forms/Application.h"
+#include "kalendo/calendar/frmCalendar.h"
+#include "kalendo/platform/forms/Application.h"
 
 namespace kalendo::test {
 namespace {

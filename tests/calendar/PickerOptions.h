@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateValue.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateValue.h"
 
 namespace kalendo::test {
 

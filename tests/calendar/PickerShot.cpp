@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "calendar/cfCalendar.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/Environment.h"
-#include "platform/forms/Application.h"
+#include "kalendo/calendar/cfCalendar.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/forms/Application.h"
 
 namespace {
 

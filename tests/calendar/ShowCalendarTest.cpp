@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <string>
 
-#include "platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
 #include "tests/calendar/PickerFixture.h"
 #include "tests/forms/CasePrinter.h"
 

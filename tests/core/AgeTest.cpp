@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "dates/clsDateUtilities.h"
+#include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/Age.h"
 #include "tests/core/ChronoText.h"
 #include "tests/core/RandomSeed.h"

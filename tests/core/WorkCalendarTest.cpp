@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "dates/clsDateUtilities.h"
+#include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/WorkCalendar.h"
 #include "tests/core/ChronoText.h"
 #include "tests/core/RandomSeed.h"

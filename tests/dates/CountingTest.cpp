@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "dates/clsDateUtilities.h"
-#include "platform/datelib/DateFunctions.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/dates/clsDateUtilities.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/dates/TestSupport.h"
 
 namespace kalendo {

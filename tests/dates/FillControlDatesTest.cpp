@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "dates/clsDateUtilities.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/dates/clsDateUtilities.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/dates/TestSupport.h"
 
 namespace kalendo {

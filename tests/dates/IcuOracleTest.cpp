@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-#include "dates/clsDateUtilities.h"
+#include "kalendo/dates/clsDateUtilities.h"
 #include "tests/dates/TestSupport.h"
 
 namespace kalendo {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/SendKeys.h"
-#include "platform/datelib/DateError.h"
-#include "platform/datelib/Variant.h"
+#include "kalendo/platform/controls/SendKeys.h"
+#include "kalendo/platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/Variant.h"
 #include "tests/platform/TestDates.h"
 #include "tests/support/ControlDoubles.h"
 

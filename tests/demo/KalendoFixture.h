@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "demo/frmKalendo.h"
-#include "platform/datelib/DateValue.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/demo/frmKalendo.h"
+#include "kalendo/platform/datelib/DateValue.h"
+#include "kalendo/platform/datelib/Environment.h"
 
 namespace kalendo::test {
 

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/forms/SharedForm.h"
+#include "kalendo/platform/forms/SharedForm.h"
 #include "tests/demo/KalendoFixture.h"
 #include "tests/forms/TestForm.h"
 

@@ -1,8 +1,8 @@
 #include <QTest>
 #include <ostream>
 
-#include "platform/datelib/Conversions.h"
-#include "platform/forms/Colors.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/forms/Colors.h"
 #include "tests/demo/KalendoFixture.h"
 
 namespace kalendo::test {

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "dates/clsDateUtilities.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateFunctions.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/dates/clsDateUtilities.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/support/ControlDoubles.h"
 
 namespace kalendo::probe {

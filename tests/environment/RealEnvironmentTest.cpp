@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "dates/clsDateUtilities.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateFunctions.h"
+#include "kalendo/dates/clsDateUtilities.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
 #include "tests/environment/ChildProcess.h"
 #include "tests/support/ControlDoubles.h"
 

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QTest>
 
-#include "platform/forms/CheckBox.h"
-#include "platform/forms/Colors.h"
-#include "platform/forms/CommandButton.h"
+#include "kalendo/platform/forms/CheckBox.h"
+#include "kalendo/platform/forms/Colors.h"
+#include "kalendo/platform/forms/CommandButton.h"
 #include "tests/forms/TestForm.h"
 
 namespace kalendo::forms {

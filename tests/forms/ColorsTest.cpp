@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <stdexcept>
 
-#include "platform/forms/Colors.h"
+#include "kalendo/platform/forms/Colors.h"
 
 namespace kalendo::forms {
 namespace {

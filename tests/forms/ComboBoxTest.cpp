@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/forms/ComboBox.h"
+#include "kalendo/platform/forms/ComboBox.h"
 #include "tests/forms/TestForm.h"
 
 namespace kalendo::forms {

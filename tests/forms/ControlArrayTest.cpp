@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/forms/CommandButton.h"
-#include "platform/forms/ControlArray.h"
-#include "platform/forms/Label.h"
-#include "platform/forms/SharedForm.h"
+#include "kalendo/platform/forms/CommandButton.h"
+#include "kalendo/platform/forms/ControlArray.h"
+#include "kalendo/platform/forms/Label.h"
+#include "kalendo/platform/forms/SharedForm.h"
 #include "tests/forms/TestForm.h"
 
 namespace kalendo::forms {

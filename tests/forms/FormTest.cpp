@@ -5,12 +5,12 @@
 #include <functional>
 #include <stdexcept>
 
-#include "platform/controls/SendKeys.h"
-#include "platform/forms/CheckBox.h"
-#include "platform/forms/CommandButton.h"
-#include "platform/forms/Frame.h"
-#include "platform/forms/Label.h"
-#include "platform/forms/TextBox.h"
+#include "kalendo/platform/controls/SendKeys.h"
+#include "kalendo/platform/forms/CheckBox.h"
+#include "kalendo/platform/forms/CommandButton.h"
+#include "kalendo/platform/forms/Frame.h"
+#include "kalendo/platform/forms/Label.h"
+#include "kalendo/platform/forms/TextBox.h"
 #include "tests/forms/CasePrinter.h"
 #include "tests/forms/TestForm.h"
 

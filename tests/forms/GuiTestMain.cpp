@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/forms/Application.h"
+#include "kalendo/platform/forms/Application.h"
 
 // Window tests run on Qt's offscreen platform unless another one is asked for, so they need no display.
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <optional>
 
-#include "platform/forms/Keys.h"
+#include "kalendo/platform/forms/Keys.h"
 
 namespace kalendo::forms {
 namespace {

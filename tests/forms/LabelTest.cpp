@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/Colors.h"
-#include "platform/forms/Label.h"
+#include "kalendo/platform/forms/Colors.h"
+#include "kalendo/platform/forms/Label.h"
 #include "tests/forms/TestForm.h"
 
 namespace kalendo::forms {

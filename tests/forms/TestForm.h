@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/forms/Form.h"
+#include "kalendo/platform/forms/Form.h"
 
 namespace kalendo::forms::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/TextBox.h"
+#include "kalendo/platform/forms/TextBox.h"
 #include "tests/forms/TestForm.h"
 
 namespace kalendo::forms {

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/forms/Twips.h"
+#include "kalendo/platform/forms/Twips.h"
 
 namespace kalendo::forms {
 namespace {

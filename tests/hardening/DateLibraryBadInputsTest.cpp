@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/datelib/DateError.h"
-#include "platform/datelib/DateValue.h"
+#include "kalendo/platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/DateValue.h"
 
 namespace kalendo {
 namespace {

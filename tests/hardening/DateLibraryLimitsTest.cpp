@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "dates/clsDateUtilities.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateFunctions.h"
+#include "kalendo/dates/clsDateUtilities.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
 #include "tests/platform/TestDates.h"
 
 namespace kalendo {

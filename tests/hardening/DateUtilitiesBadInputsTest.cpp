@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "dates/clsDateUtilities.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/dates/clsDateUtilities.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/dates/TestSupport.h"
 
 namespace kalendo {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "platform/datelib/ByRef.h"
-#include "platform/datelib/DateError.h"
-#include "platform/datelib/Variant.h"
+#include "kalendo/platform/datelib/ByRef.h"
+#include "kalendo/platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/Variant.h"
 
 namespace kalendo {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/SendKeys.h"
+#include "kalendo/platform/controls/SendKeys.h"
 
 namespace kalendo {
 namespace {

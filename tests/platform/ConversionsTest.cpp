@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateError.h"
 #include "tests/platform/TestDates.h"
 
 namespace kalendo {

@@ -3,9 +3,9 @@
 #include <limits>
 #include <string>
 
-#include "platform/datelib/DateError.h"
-#include "platform/datelib/DateFunctions.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/platform/TestDates.h"
 
 namespace kalendo {

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/datelib/DateError.h"
-#include "platform/datelib/DateValue.h"
+#include "kalendo/platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/DateValue.h"
 #include "tests/platform/TestDates.h"
 
 namespace kalendo {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/datelib/DateFunctions.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/platform/TestDates.h"
 
 namespace kalendo {

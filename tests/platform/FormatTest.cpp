@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateError.h"
-#include "platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
 #include "tests/platform/TestDates.h"
 
 namespace kalendo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/datelib/DateValue.h"
+#include "kalendo/platform/datelib/DateValue.h"
 
 namespace kalendo::testing {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/ListControl.h"
-#include "platform/controls/TextControl.h"
+#include "kalendo/platform/controls/ListControl.h"
+#include "kalendo/platform/controls/TextControl.h"
 
 // Doubles of the list and text-box interfaces, shared by the tests and the fuzz targets.
 namespace kalendo::testing {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/datelib/DateValue.h"
+#include "kalendo/platform/datelib/DateValue.h"
 
 // The calendar as std::chrono computes it, independent of the date library and the date
 // utilities, for sweeps over the whole range of dates.

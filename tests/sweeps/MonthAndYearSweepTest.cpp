@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "dates/clsDateUtilities.h"
-#include "platform/datelib/Conversions.h"
+#include "kalendo/dates/clsDateUtilities.h"
+#include "kalendo/platform/datelib/Conversions.h"
 #include "tests/sweeps/CalendarOracle.h"
 
 namespace kalendo::sweeps {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "dates/clsDateUtilities.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateError.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/dates/clsDateUtilities.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/dates/TestSupport.h"
 #include "tests/sweeps/CalendarOracle.h"
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "dates/clsDateUtilities.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateError.h"
+#include "kalendo/dates/clsDateUtilities.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateError.h"
 #include "tests/sweeps/CalendarOracle.h"
 
 namespace kalendo::sweeps {

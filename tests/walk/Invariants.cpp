@@ -1,11 +1,11 @@
 #include "tests/walk/Invariants.h"
 
-#include "calendar/frmCalendar.h"
-#include "demo/frmKalendo.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateFunctions.h"
-#include "platform/datelib/DateValue.h"
-#include "platform/forms/Colors.h"
+#include "kalendo/calendar/frmCalendar.h"
+#include "kalendo/demo/frmKalendo.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/DateValue.h"
+#include "kalendo/platform/forms/Colors.h"
 
 namespace kalendo::walk {
 

@@ -2,8 +2,8 @@
 // opens the picker on today, and Escape gives today back, with no error from any handler.
 #include <gtest/gtest.h>
 
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/walk/PickerSession.h"
 
 namespace kalendo::walk {

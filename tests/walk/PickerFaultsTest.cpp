@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/walk/PickerSession.h"
 
 namespace kalendo::walk {

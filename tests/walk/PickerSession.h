@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "calendar/cfCalendar.h"
-#include "calendar/frmCalendar.h"
+#include "kalendo/calendar/cfCalendar.h"
+#include "kalendo/calendar/frmCalendar.h"
 #include "tests/dates/TestSupport.h"
 #include "tests/walk/HandlerErrors.h"
 

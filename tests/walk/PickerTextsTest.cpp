@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "calendar/cfCalendar.h"
-#include "calendar/frmCalendar.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateError.h"
-#include "platform/datelib/DateFunctions.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/calendar/cfCalendar.h"
+#include "kalendo/calendar/frmCalendar.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/support/ControlDoubles.h"
 #include "tests/walk/HandlerErrors.h"
 #include "tests/walk/Invariants.h"

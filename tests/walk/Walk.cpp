@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "calendar/cfCalendar.h"
-#include "calendar/frmCalendar.h"
-#include "demo/frmKalendo.h"
-#include "platform/datelib/Conversions.h"
-#include "platform/datelib/DateFunctions.h"
+#include "kalendo/calendar/cfCalendar.h"
+#include "kalendo/calendar/frmCalendar.h"
+#include "kalendo/demo/frmKalendo.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
 #include "tests/dates/TestSupport.h"
 #include "tests/walk/Invariants.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/TextControl.h"
-#include "platform/datelib/Environment.h"
+#include "kalendo/platform/controls/TextControl.h"
+#include "kalendo/platform/datelib/Environment.h"
 #include "tests/walk/HandlerErrors.h"
 
 class QWidget;

@@ -8,7 +8,7 @@
 #include <exception>
 #include <optional>
 
-#include "platform/forms/Application.h"
+#include "kalendo/platform/forms/Application.h"
 #include "tests/xvfb/XvfbServer.h"
 
 int main(int argc, char** argv) {

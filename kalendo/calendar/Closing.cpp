@@ -1,0 +1,71 @@
+#include <cmath>
+#include <optional>
+
+#include "kalendo/calendar/frmCalendar.h"
+#include "kalendo/platform/datelib/Conversions.h"
+
+namespace kalendo {
+
+namespace {
+
+constexpr int16_t kEnter = 13;
+constexpr int16_t kEscape = 27;
+
+// The whole number in 0 to `last` that a time field holds, if it holds one.
+std::optional<int> FieldValue(const forms::TextBox& field, int last) {
+    const std::optional<double> value = TryNumberFromText(field.Text());
+    if (!value || *value != std::floor(*value) || *value < 0 || *value > last) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+}  // namespace
+
+void frmCalendar::cmdSelect_Click() {
+    DateValue chosen = ShownDate().DateOnly();
+    if (ShowTime) {
+        // Fields typed into may hold no time of day: the picker stays open on the first of them.
+        const std::optional<int> hours = FieldValue(txtHours, 23);
+        const std::optional<int> minutes = FieldValue(txtMin, 59);
+        const std::optional<int> seconds = FieldValue(txtSec, 59);
+        forms::TextBox* wrong = !hours ? &txtHours : !minutes ? &txtMin : !seconds ? &txtSec : nullptr;
+        if (wrong != nullptr) {
+            wrong->setFocus(Qt::OtherFocusReason);
+            wrong->selectAll();
+            return;
+        }
+        chosen = DateValue::FromDayNumber(chosen.DayNumber(), (*hours * 3600 + *minutes * 60 + *seconds) / 86400.0);
+    }
+    PassDate = chosen;
+    // Numbered with the first day that the last fill worked out for the shown year.
+    cfWeekNumber = GetWeekNumber(chosen.DayNumber());
+    ShowYear = false;
+    ShowTime = false;
+    ShowWeeks = false;
+    cfFirstday = DateValue{};
+    Hide();
+}
+
+// A double click on a cell follows its Click, which has selected the cell; on the status line it
+// follows the Click that went to today where the year allows it.
+void frmCalendar::lblDate_DblClick(int16_t) { cmdSelect_Click(); }
+
+// Enter in a time field confirms the time typed there, as Ok does, instead of reaching the
+// window, whose Enter returns the date alone.
+void frmCalendar::TimeField_KeyPress(int16_t& KeyAscii) {
+    if (KeyAscii != kEnter) return;
+    KeyAscii = 0;
+    cmdSelect_Click();
+}
+
+void frmCalendar::Form_KeyPress(int16_t& KeyAscii) {
+    if (KeyAscii == kEnter) {
+        // The shown date as it stands: its text, without time of day or week number.
+        PassDate = txtCurDate.Text();
+        Hide();
+    } else if (KeyAscii == kEscape) {
+        // PassDate keeps the start value.
+        Hide();
+    }
+}
+
+}  // namespace kalendo

@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "kalendo/calendar/PickerWeeks.h"
+#include "kalendo/calendar/frmCalendar.h"
+#include "kalendo/dates/WeekYear.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/forms/Colors.h"
+
+namespace kalendo {
+
+namespace {
+
+// A new palette makes a label redraw: only cells whose colour changes get one.
+void ChangeBackColor(forms::Label& cell, uint32_t color) {
+    if (cell.BackColor() != color) cell.SetBackColor(color);
+}
+
+void ChangeForeColor(forms::Label& cell, uint32_t color) {
+    if (cell.ForeColor() != color) cell.SetForeColor(color);
+}
+
+}  // namespace
+
+DateValue frmCalendar::ShownDate() const { return DateFromText(txtCurDate.Text()); }
+
+void frmCalendar::SetShownDate(DateValue date) { txtCurDate.SetText(DateToText(date)); }
+
+void frmCalendar::MoveShownDate(int32_t days) {
+    const int64_t day = ShownDate().DayNumber() + days;
+    if (day >= DateValue::kFirstDay && day <= DateValue::kLastDay) SetShownDate(DateValue::FromDayNumber(day));
+}
+
+void frmCalendar::txtCurDate_Change() {
+    const std::string text = txtCurDate.Text();
+    if (!IsDate(text)) return;
+    if (!ShowYear) {
+        // The year lock: month and day as shown, the year of PassDate.
+        txtCurDate.SetText(Format(text, "mm/dd/") + Format(PassDate, "yyyy"));
+        // A different text has been drawn by the Change it raised, before SetText returned.
+        if (txtCurDate.Text() != text) return;
+    }
+    const DateValue shown = DateFromText(text);
+    FillMonth(shown);
+    lblDate(42).SetCaption("[Today]   " + Format(shown, "dddd - mmmm d, yyyy"));
+}
+
+void frmCalendar::txtCurDate_KeyPress(int16_t& KeyAscii) {
+    // The box is invisible and holds only what the handlers write.
+    KeyAscii = 0;
+}
+
+void frmCalendar::FillMonth(DateValue d) {
+    SelectYear(Year(d));
+
+    int32_t code = WeekStart;
+    for (int16_t i = 0; i < 7; ++i) {
+        lblDays(i).SetCaption(DayName(code));
+        code = code % 7 + 1;
+    }
+
+    // The grid starts on the week start on or before the first of the month.
+    const DateValue first = DateSerial(Year(d), Month(d), 1);
+    const int64_t firstCell = first.DayNumber() - (Weekday(first, WeekStart) - 1);
+    cfFirstday = GetFirstDayOfYear(d);
+
+    const int32_t month = Month(d);
+    for (int16_t i = 0; i < 42; ++i) {
+        const int64_t day = firstCell + i;
+        forms::Label& cell = lblDate(i);
+        if (i % 7 == 0) lblWeek(static_cast<int16_t>(i / 7)).SetCaption(std::to_string(GetWeekNumber(day)));
+        if (day < DateValue::kFirstDay || day > DateValue::kLastDay) {
+            // Beside 1 January 100 and 31 December 9999 the cells hold no date.
+            cell.SetTag({});
+            cell.SetCaption({});
+            ChangeBackColor(cell, forms::ButtonFace);
+            continue;
+        }
+        const DateValue x = DateValue::FromDayNumber(day);
+        cell.SetTag(DateToText(x));
+        cell.SetCaption(std::to_string(Day(x)));
+        if (x == d) {
+            ChangeBackColor(cell, forms::WindowBackground);
+            SelectedCell = i;
+        } else {
+            ChangeBackColor(cell, forms::ButtonFace);
+        }
+        ChangeForeColor(cell, Month(x) != month ? forms::Red : forms::Black);
+    }
+
+    cmbMonth.SetListIndex(month - 1);
+}
+
+DateValue frmCalendar::GetFirstDayOfYear(DateValue p) {
+    const int32_t y = p != DateValue{} ? Year(p) : Year(CDate(PassDate));
+    if (cfFirstWeekDay == 0) cfFirstWeekDay = 1;
+    if (cfFirstWeekDay < 1 || cfFirstWeekDay > 7) {
+        throw std::invalid_argument("cfFirstWeekDay is " + std::to_string(cfFirstWeekDay) +
+                                    "; give a week start from 1 (Sunday) to 7 (Saturday), or 0 for the default");
+    }
+    // Week 1 of the year 100 may begin on 31 December 99, before the first date there is; 1 January
+    // 100 stands for it, which numbers the same weeks.
+    return DateValue::FromDayNumber(std::max<int64_t>(weekyear::FirstDayOfYear(y, cfFirstWeekDay), DateValue::kFirstDay));
+}
+
+int16_t frmCalendar::GetWeekNumber(int64_t day) const {
+    return picker::WeekNumber(day, cfFirstday.DayNumber(), WeekStart, cfFirstWeekDay);
+}
+
+void frmCalendar::SelectYear(int32_t y) {
+    for (int32_t i = 0; i < cmbYear.ListCount(); ++i) {
+        if (cmbYear.ItemData(i) == y) {
+            cmbYear.SetListIndex(i);
+            return;
+        }
+    }
+}
+
+std::string frmCalendar::DayName(int32_t code) {
+    static const std::array<const char*, 7> kNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    return kNames.at(static_cast<std::size_t>(code - 1));
+}
+
+}  // namespace kalendo

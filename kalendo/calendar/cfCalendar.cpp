@@ -1,0 +1,56 @@
+#include "kalendo/calendar/cfCalendar.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "kalendo/calendar/frmCalendar.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+
+namespace kalendo::cfCalendar {
+
+namespace {
+
+// The date library reads a time of day only as h:mm[:ss], so a date text with a colon has one.
+bool CarriesTimeOfDay(std::string_view text) { return text.find(':') != std::string_view::npos; }
+
+// The picker for one call. A shared picker that is loaded but hidden belongs to an earlier call
+// that has left its Show and not yet unloaded it (a nested event loop can start this call in
+// between): that picker is done, and this call starts from a fresh one rather than from its
+// leftovers. A shared picker that is shown belongs to a call still waiting in its Show (this
+// call comes from a timer, a socket or a nested event loop): this call opens a picker of its
+// own and leaves that one, its options and its result alone.
+std::shared_ptr<frmCalendar> PickerForThisCall() {
+    if (SharedCalendar().Exists()) {
+        const std::shared_ptr<frmCalendar> previous = SharedCalendar().Get();
+        if (previous->Loaded() && previous->isVisible()) return forms::SharedForm<frmCalendar>::Create();
+        if (previous->Loaded()) previous->Unload();
+    }
+    return SharedCalendar().Get();
+}
+
+}  // namespace
+
+void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday) {
+    // Held until the end: the instance stays readable after its window has unloaded.
+    const std::shared_ptr<frmCalendar> picker = PickerForThisCall();
+    picker->ShowTime = ShowTime;
+    picker->ShowYear = ShowYear;
+    picker->ShowWeeks = ShowWeeks;
+    picker->cfFirstday = cfFirstday;
+
+    const std::string text = TxtBox.Text();
+    if (!text.empty() && IsDate(text)) {
+        const DateValue date = DateFromText(text);
+        picker->PassDate = CarriesTimeOfDay(text) ? date : date + Time().Linear();
+    }
+
+    picker->Show(forms::ShowStyle::Modal);
+
+    // The picker has reset its own options on Ok; the caller's ShowTime decides the form.
+    TxtBox.SetText(ShowTime ? CStr(picker->PassDate) : Format(picker->PassDate, "mm/dd/yyyy"));
+    picker->Unload();
+}
+
+}  // namespace kalendo::cfCalendar

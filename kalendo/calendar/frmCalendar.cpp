@@ -1,0 +1,218 @@
+#include "kalendo/calendar/frmCalendar.h"
+
+#include <QFont>
+#include <string>
+
+#include "kalendo/calendar/Pictures.h"
+#include "kalendo/calendar/StatusLine.h"
+#include "kalendo/platform/datelib/Conversions.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/forms/Colors.h"
+#include "kalendo/platform/forms/Twips.h"
+
+namespace kalendo {
+
+namespace {
+
+using forms::Alignment;
+using forms::BackStyle;
+using forms::BorderStyle;
+
+// Top of each row's week number inside Picture1.
+constexpr double kWeekTops[6] = {390, 870, 1335, 1815, 2280, 2760};
+// Top of the time frame, where Ok and the status line move when there are no time fields.
+constexpr double kTimeTop = 3795;
+// The window's outer height without the time fields.
+constexpr double kHeightWithoutTime = 4800;
+
+void DesignArrowPair(forms::ControlArray<forms::CommandButton>& pair, frmCalendar* window, double previousLeft,
+                     double nextLeft, int tabIndex) {
+    using picker::ArrowDirection;
+    forms::CommandButton& previous = pair.Add(0, window);
+    previous.Move(previousLeft, 30, 330, 435);
+    previous.SetPicture(picker::ArrowPicture(ArrowDirection::Left), picker::kArrowMask);
+    previous.SetTabIndex(tabIndex);
+    forms::CommandButton& next = pair.Add(1, window);
+    next.Move(nextLeft, 30, 330, 435);
+    next.SetPicture(picker::ArrowPicture(ArrowDirection::Right), picker::kArrowMask);
+    next.SetTabIndex(tabIndex + 1);
+}
+
+void DesignTimeField(forms::TextBox& field, double left, forms::CommandButton& up, forms::CommandButton& down,
+                     int fieldTab, int buttonTab) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(15.75);
+    font.setBold(true);
+    field.setFont(font);
+    field.Move(left, 0, 495, 480);
+    field.SetTabIndex(fieldTab);
+    up.Move(left + 480, 0, 255, 255);
+    up.SetCaption("+");
+    up.SetTabIndex(buttonTab);
+    down.Move(left + 480, 240, 255, 255);
+    down.SetCaption("-");
+    down.SetTabIndex(buttonTab + 1);
+}
+
+}  // namespace
+
+forms::SharedForm<frmCalendar>& SharedCalendar() {
+    static forms::SharedForm<frmCalendar> shared;
+    return shared;
+}
+
+frmCalendar::frmCalendar() {
+    Design();
+    WireEvents();
+}
+
+// Tab order: the month list first, so that the arrow keys walk the days from the start and Enter
+// takes the shown date; then the year list, the time fields, Ok, and the small buttons last.
+void frmCalendar::Design() {
+    SetCaption("Select Date");
+    SetBorderStyle(BorderStyle::FixedSingle);
+    SetClientArea(0, 0, 4890, 5475);
+    setWindowIcon(picker::CalendarIcon());
+
+    DesignArrowPair(cmdMonPrevNext, this, 135, 2130, 6);
+    cmbMonth.Move(510, 90, 1575, 315);
+    cmbMonth.SetTabIndex(0);
+    DesignArrowPair(cmdYRPrevNext, this, 2655, 4410, 8);
+    cmbYear.Move(3030, 90, 1335, 315);
+    cmbYear.SetTabIndex(1);
+
+    DesignGrid();
+    DesignTime();
+
+    Line1.Add(3, this).SetEnds(330, 4425, 4680, 4425);
+    Line1(3).SetBorderColor(forms::ButtonShadow);
+    Line1.Add(2, this).SetEnds(330, 4440, 4680, 4440);
+    Line1(2).SetBorderColor(forms::ButtonHighlight);
+
+    cmdSelect.Move(3375, 4575, 1290, 450);
+    cmdSelect.SetCaption("Ok");
+    cmdSelect.SetTabIndex(5);
+
+    forms::Label& status = lblDate.Add(42, this);
+    status.Move(105, 4605, 3150, 240);
+    status.SetBackStyle(BackStyle::Transparent);
+    status.setFont(picker::StatusLineFont(font(), status.width()));
+
+    txtCurDate.Move(135, 4935, 2625, 285);
+    txtCurDate.SetVisible(false);
+}
+
+void frmCalendar::DesignGrid() {
+    Picture1.Move(0, 495, 4845, 3255);
+    Picture1.SetBackColor(forms::WindowBackground);
+    for (int16_t i = 0; i < 7; ++i) {
+        forms::Label& day = lblDays.Add(i, &Picture1);
+        day.Move(420 + 600 * i, 0, 615, 255);
+        day.SetAlignment(Alignment::Center);
+        day.SetBackStyle(BackStyle::Transparent);
+    }
+    // The cells are 615 twips wide on a 600-twip pitch (and 495 high on 480), so that the
+    // borders of neighbouring cells fall on the same line.
+    for (int16_t i = 0; i < 42; ++i) {
+        forms::Label& cell = lblDate.Add(i, &Picture1);
+        cell.Move(420 + 600 * (i % 7), 240 + 480 * (i / 7), 615, 495);
+        cell.SetBorderStyle(BorderStyle::FixedSingle);
+    }
+    for (int16_t row = 0; row < 6; ++row) {
+        forms::Label& week = lblWeek.Add(row, &Picture1);
+        week.Move(135, kWeekTops[row], 255, 225);
+        week.SetAlignment(Alignment::Center);
+        week.SetBackStyle(BackStyle::Transparent);
+    }
+    forms::Label& header = lblWeek.Add(6, &Picture1);
+    header.Move(75, 90, 255, 225);
+    header.SetCaption("Wk");
+    header.SetAlignment(Alignment::Center);
+    header.SetBackStyle(BackStyle::Transparent);
+}
+
+void frmCalendar::DesignTime() {
+    fraTime.Move(840, kTimeTop, 2970, 495);
+    fraTime.SetBorderStyle(BorderStyle::None);
+    Label3.Move(15, 120, 480, 195);
+    Label3.SetAlignment(Alignment::RightJustify);
+    Label3.SetAutoSize(true);
+    Label3.SetCaption(" Time: ");
+    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 2, 10);
+    DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 3, 12);
+    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 4, 14);
+}
+
+void frmCalendar::WireEvents() {
+    cmbMonth.Click.Bind(this, &frmCalendar::cmbMonth_Click);
+    cmbMonth.KeyUp.Bind(this, &frmCalendar::cmbMonth_KeyUp);
+    cmbYear.Click.Bind(this, &frmCalendar::cmbYear_Click);
+    cmdMonPrevNext.Bind(&forms::CommandButton::Click, this, &frmCalendar::cmdMonPrevNext_Click);
+    cmdYRPrevNext.Bind(&forms::CommandButton::Click, this, &frmCalendar::cmdYRPrevNext_Click);
+    lblDate.Bind(&forms::Label::Click, this, &frmCalendar::lblDate_Click);
+    lblDate.Bind(&forms::Label::DblClick, this, &frmCalendar::lblDate_DblClick);
+    cmdUpHrs.Click.Bind(this, &frmCalendar::cmdUpHrs_Click);
+    cmdDownHrs.Click.Bind(this, &frmCalendar::cmdDownHrs_Click);
+    cmdUpMin.Click.Bind(this, &frmCalendar::cmdUpMin_Click);
+    cmdDownMin.Click.Bind(this, &frmCalendar::cmdDownMin_Click);
+    cmdUpSec.Click.Bind(this, &frmCalendar::cmdUpSec_Click);
+    cmdDownSec.Click.Bind(this, &frmCalendar::cmdDownSec_Click);
+    cmdSelect.Click.Bind(this, &frmCalendar::cmdSelect_Click);
+    txtHours.KeyPress.Bind(this, &frmCalendar::TimeField_KeyPress);
+    txtMin.KeyPress.Bind(this, &frmCalendar::TimeField_KeyPress);
+    txtSec.KeyPress.Bind(this, &frmCalendar::TimeField_KeyPress);
+    txtCurDate.Change.Bind(this, &frmCalendar::txtCurDate_Change);
+    txtCurDate.KeyPress.Bind(this, &frmCalendar::txtCurDate_KeyPress);
+}
+
+void frmCalendar::Form_Load() {
+    // Centred across, at 40 % of the free height.
+    Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) * 0.8 / 2);
+
+    if (PassDate.IsEmpty() || !IsDate(PassDate) || CDate(PassDate) == DateValue{}) PassDate = Now();
+
+    if (cfFirstday > DateValue{}) {
+        WeekStart = static_cast<int16_t>(Weekday(cfFirstday, 1));
+        // The caller's week start also decides where the week-years begin.
+        if (cfFirstWeekDay == 0) cfFirstWeekDay = WeekStart;
+    } else {
+        cfFirstday = GetFirstDayOfYear(DateValue{});
+        WeekStart = static_cast<int16_t>(Weekday(cfFirstday, 1));
+    }
+
+    cmbMonth.Clear();
+    cmbYear.Clear();
+    for (int32_t month = 1; month <= 12; ++month) cmbMonth.AddItem(MonthName(month));
+    for (int32_t year = 1900; year <= 2100; ++year) {
+        cmbYear.AddItem(std::to_string(year));
+        cmbYear.SetItemData(cmbYear.NewIndex(), year);
+    }
+
+    const std::string time = Format(PassDate, "hh:mm:ss");
+    txtHours.SetText(time.substr(0, 2));
+    txtMin.SetText(time.substr(3, 2));
+    txtSec.SetText(time.substr(6, 2));
+
+    // Fills the grid, selects the month and year and writes the status line, before the first paint.
+    txtCurDate.SetText(Format(PassDate, "mm/dd/yyyy"));
+}
+
+void frmCalendar::Form_Showing() { ApplyOptions(); }
+
+void frmCalendar::Form_Activate() { ApplyOptions(); }
+
+void frmCalendar::ApplyOptions() {
+    for (int16_t i = 0; i <= 6; ++i) lblWeek(i).SetVisible(ShowWeeks);
+    cmbYear.SetEnabled(ShowYear);
+    cmdYRPrevNext(0).SetVisible(ShowYear);
+    cmdYRPrevNext(1).SetVisible(ShowYear);
+    fraTime.SetVisible(ShowTime);
+    if (!ShowTime) {
+        cmdSelect.SetTop(kTimeTop);
+        lblDate(42).SetTop(kTimeTop);
+        SetHeight(kHeightWithoutTime);
+    }
+}
+
+}  // namespace kalendo

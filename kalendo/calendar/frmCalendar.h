@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kalendo/platform/datelib/DateValue.h"
+#include "kalendo/platform/datelib/Variant.h"
+#include "kalendo/platform/forms/ComboBox.h"
+#include "kalendo/platform/forms/CommandButton.h"
+#include "kalendo/platform/forms/ControlArray.h"
+#include "kalendo/platform/forms/Form.h"
+#include "kalendo/platform/forms/Frame.h"
+#include "kalendo/platform/forms/Label.h"
+#include "kalendo/platform/forms/Line.h"
+#include "kalendo/platform/forms/PictureBox.h"
+#include "kalendo/platform/forms/SharedForm.h"
+#include "kalendo/platform/forms/TextBox.h"
+
+namespace kalendo {
+
+// The calendar picker: one month as 42 day cells with day names and week numbers, lists and
+// buttons to move between months and years, optional time-of-day fields, and Ok.
+//
+// The shown date lives as text in the invisible txtCurDate. Every control that moves the
+// selection only writes that text; its Change handler redraws the window. Handlers nest: a
+// fill selects the month and year in the lists from code, which runs their Click handlers,
+// which may write the text again. The cascades end because a text box given the text it holds
+// raises no Change and a list given the entry it has selected raises no Click.
+//
+// Callers normally go through cfCalendar::ShowCalendar, which sets the options, shows the
+// picker modally and reads PassDate afterwards.
+class frmCalendar : public forms::Form {
+public:
+    frmCalendar();
+
+    // In: the date (and time) to start from: empty, a date value or a text. Out: the chosen
+    // date, with its time of day when ShowTime was set; Enter leaves the shown date's text.
+    Variant PassDate;
+    // Out: the week number of the chosen date, set by Ok.
+    int16_t cfWeekNumber = 0;
+    // In: the first day of week 1 the caller works with; 0 (or less) for none. Only its weekday
+    // is kept, as the grid's week start: every fill works out the first day of the shown year
+    // anew and keeps it here. Ok sets it back to 0.
+    DateValue cfFirstday;
+    // In: the week start (1 Sunday ... 7 Saturday) for working out the first day of a year.
+    // 0 becomes the weekday of the caller's first day, or Sunday when none was given.
+    int16_t cfFirstWeekDay = 0;
+    bool ShowYear = false;   // the year may change; otherwise the year of PassDate is kept
+    bool ShowTime = false;   // show the time fields and return the time of day too
+    bool ShowWeeks = false;  // show the week-number column
+
+    // Controls, containers first.
+    forms::ControlArray<forms::CommandButton> cmdMonPrevNext;  // 0 previous, 1 next month
+    forms::ComboBox cmbMonth{this, forms::ComboStyle::DropdownCombo};
+    forms::ControlArray<forms::CommandButton> cmdYRPrevNext;   // 0 previous, 1 next year
+    forms::ComboBox cmbYear{this, forms::ComboStyle::DropdownList};
+    forms::PictureBox Picture1{this};
+    forms::ControlArray<forms::Label> lblDays;  // the day names, from the week start
+    forms::ControlArray<forms::Label> lblDate;  // 0..41 the day cells, 42 the status line
+    forms::ControlArray<forms::Label> lblWeek;  // 0..5 the rows' week numbers, 6 the header "Wk"
+    forms::Frame fraTime{this};
+    forms::Label Label3{&fraTime};
+    forms::TextBox txtHours{&fraTime};
+    forms::CommandButton cmdUpHrs{&fraTime};
+    forms::CommandButton cmdDownHrs{&fraTime};
+    forms::TextBox txtMin{&fraTime};
+    forms::CommandButton cmdUpMin{&fraTime};
+    forms::CommandButton cmdDownMin{&fraTime};
+    forms::TextBox txtSec{&fraTime};
+    forms::CommandButton cmdUpSec{&fraTime};
+    forms::CommandButton cmdDownSec{&fraTime};
+    forms::ControlArray<forms::Line> Line1;
+    forms::CommandButton cmdSelect{this};
+    forms::TextBox txtCurDate{this};
+
+private:
+    void Design();
+    void DesignGrid();
+    void DesignTime();
+    void WireEvents();
+
+    void Form_Load() override;
+    // Both lay out the options: before the first paint, and again whenever the window becomes active.
+    void Form_Showing() override;
+    void Form_Activate() override;
+    void ApplyOptions();
+    void Form_KeyPress(int16_t& KeyAscii) override;
+
+    // The month grid and the week rules.
+    void txtCurDate_Change();
+    void txtCurDate_KeyPress(int16_t& KeyAscii);
+    void FillMonth(DateValue d);
+    DateValue GetFirstDayOfYear(DateValue p);
+    // The week number of a day (a day number, so that rows beside the ends of the date range
+    // have one too).
+    int16_t GetWeekNumber(int64_t day) const;
+    void SelectYear(int32_t y);
+    static std::string DayName(int32_t code);
+    // The shown date: the date value of txtCurDate's text.
+    DateValue ShownDate() const;
+    void SetShownDate(DateValue date);
+    // Moves the shown date by whole days; a move out of the date range leaves it.
+    void MoveShownDate(int32_t days);
+
+    // Navigation.
+    void cmbMonth_Click();
+    void cmbMonth_KeyUp(int16_t& KeyCode, int16_t Shift);
+    void cmbYear_Click();
+    void cmdMonPrevNext_Click(int16_t Index);
+    void cmdYRPrevNext_Click(int16_t Index);
+    void lblDate_Click(int16_t Index);
+
+    // The time fields, each button stepping its field and carrying into the next larger one.
+    void cmdUpHrs_Click();
+    void cmdDownHrs_Click();
+    void cmdUpMin_Click();
+    void cmdDownMin_Click();
+    void cmdUpSec_Click();
+    void cmdDownSec_Click();
+
+    // Confirming.
+    void cmdSelect_Click();
+    void lblDate_DblClick(int16_t Index);
+    // KeyPress of txtHours, txtMin and txtSec.
+    void TimeField_KeyPress(int16_t& KeyAscii);
+
+    int16_t SelectedCell = 0;  // the cell that holds the shown date
+    int16_t WeekStart = 1;     // the grid's week start, the weekday of the first day fixed at load
+};
+
+// The one shared picker: created on first use, cleared when the window unloads (and at the
+// application's end), so that each use after an unload starts from a new window with the
+// options' start values.
+forms::SharedForm<frmCalendar>& SharedCalendar();
+
+}  // namespace kalendo

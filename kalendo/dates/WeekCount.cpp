@@ -1,0 +1,69 @@
+#include <algorithm>
+
+#include "kalendo/dates/Arguments.h"
+#include "kalendo/dates/WeekYear.h"
+#include "kalendo/platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+
+namespace kalendo::dateutil {
+
+namespace {
+
+[[noreturn]] void ThrowWeeksBeyondRange(int64_t first) {
+    throw DateError(DateErrorKind::Range, "the weeks of the year beginning on " + MonthDayYearText(first) +
+                                              " cannot be counted: one year and six days later lies beyond "
+                                              "31 December 9999, the last date that can be represented");
+}
+
+}  // namespace
+
+int64_t FirstDayOfYearChecked(int32_t year, int32_t weekStart) {
+    if (year == 100 && weekyear::WeekdayOf(DateValue::kFirstDay) != weekStart) {
+        throw DateError(DateErrorKind::Range,
+                        "the first day of the year 100 cannot be found for weeks starting on " +
+                            WeekdayName(weekStart) +
+                            ": the search for it goes back past 1 January 100, the first date that can be represented");
+    }
+    return weekyear::FirstDayOfYear(year, weekStart);
+}
+
+int16_t WeeksInWeekYear(int64_t first) {
+    const int64_t year = weekyear::YearOf(first);
+    const int64_t newYear = weekyear::NewYearsDay(year), nextNewYear = weekyear::NewYearsDay(year + 1);
+    const int64_t sinceNewYear = first - newYear;
+
+    // 31 December to 6 January: the first day of its week-year for its own weekday, whose
+    // weeks the six-day rule counts.
+    if (sinceNewYear <= 5 || first == nextNewYear - 1) {
+        const int64_t weekYear = sinceNewYear <= 5 ? year : year + 1;
+        if (weekyear::NewYearsDay(weekYear + 1) - 1 + 6 > DateValue::kLastDay) ThrowWeeksBeyondRange(first);
+        return static_cast<int16_t>(
+            kalendo::WeeksInWeekYear(static_cast<int>(weekYear), weekyear::SixDayRule(weekyear::WeekdayOf(first))));
+    }
+
+    // Any other day: one year and six days on, less a week unless that lands on day 1 to 6 of
+    // a month, that is 53 weeks when the day one year later is among the last six of its month.
+    const CivilDate c = CivilFromDayNumber(first);
+    const int32_t monthLength = DaysInMonth(c.year + 1, c.month);
+    const int32_t dayOneYearLater = std::min(c.day, monthLength);
+    if (DayNumberFromCivil(c.year + 1, c.month, dayOneYearLater) + 6 > DateValue::kLastDay) {
+        ThrowWeeksBeyondRange(first);
+    }
+    return dayOneYearLater + 6 > monthLength ? 53 : 52;
+}
+
+int16_t WeekNumberOf(int64_t day, int64_t first, int32_t weekStart) {
+    const int64_t firstWeek = weekyear::WeekStartOnOrBefore(first, weekStart);
+    RequireInRange(firstWeek, "the start of the week that holds the first day of the year");
+    const int64_t thisWeek = weekyear::WeekStartOnOrBefore(day, weekStart);
+    RequireInRange(thisWeek, "the start of the week that holds the date");
+    const int64_t number = (thisWeek - firstWeek) / 7 + 1;
+    if (number < INT16_MIN || number > INT16_MAX) {
+        throw DateError(DateErrorKind::Overflow,
+                        "week " + std::to_string(number) + " does not fit in a 16-bit week number (-32768 to 32767): "
+                                                           "the date lies too far from the first day of the year");
+    }
+    return std::min(static_cast<int16_t>(number), WeeksInWeekYear(firstWeek));
+}
+
+}  // namespace kalendo::dateutil

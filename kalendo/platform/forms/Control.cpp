@@ -1,0 +1,88 @@
+#include "kalendo/platform/forms/Control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <stdexcept>
+#include <string>
+
+#include "kalendo/platform/forms/Colors.h"
+#include "kalendo/platform/forms/Keys.h"
+#include "kalendo/platform/forms/Twips.h"
+
+namespace kalendo::forms {
+
+namespace {
+
+void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, uint32_t color) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, ToQColor(color));
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+bool SingleBorder(BorderStyle style, const char* what) {
+    if (style != BorderStyle::None && style != BorderStyle::FixedSingle) {
+        throw std::invalid_argument(std::string("the border of ") + what + " is None or FixedSingle");
+    }
+    return style == BorderStyle::FixedSingle;
+}
+
+void PaintSingleBorder(QWidget& widget) {
+    QPainter painter(&widget);
+    painter.setPen(ToQColor(WindowFrame));
+    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+}
+
+Control::Control(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorRole foreRole, uint32_t backColor,
+                 uint32_t foreColor)
+    : widget_(widget), backRole_(backRole), foreRole_(foreRole), backColor_(backColor), foreColor_(foreColor) {
+    widget_.setMouseTracking(true);
+    widget_.setAttribute(Qt::WA_NoMousePropagation);
+    SetPaletteColor(widget_, backRole_, backColor_);
+    SetPaletteColor(widget_, foreRole_, foreColor_);
+}
+
+void Control::Move(double Left, double Top, double Width, double Height) {
+    widget_.setGeometry(TwipsToPixels(Left, Top, Width, Height));
+}
+
+double Control::Left() const { return PixelsToTwips(widget_.x()); }
+double Control::Top() const { return PixelsToTwips(widget_.y()); }
+double Control::Width() const { return PixelsToTwips(widget_.width()); }
+double Control::Height() const { return PixelsToTwips(widget_.height()); }
+void Control::SetLeft(double Left) { widget_.move(TwipsToPixels(Left), widget_.y()); }
+void Control::SetTop(double Top) { widget_.move(widget_.x(), TwipsToPixels(Top)); }
+void Control::SetWidth(double Width) { widget_.resize(TwipsToPixels(Width), widget_.height()); }
+void Control::SetHeight(double Height) { widget_.resize(widget_.width(), TwipsToPixels(Height)); }
+
+bool Control::Visible() const {
+    return widget_.parentWidget() != nullptr ? widget_.isVisibleTo(widget_.parentWidget()) : !widget_.isHidden();
+}
+
+void Control::SetVisible(bool Visible) { widget_.setVisible(Visible); }
+bool Control::Enabled() const { return widget_.isEnabled(); }
+void Control::SetEnabled(bool Enabled) { widget_.setEnabled(Enabled); }
+
+std::string Control::ToolTipText() const { return widget_.toolTip().toStdString(); }
+void Control::SetToolTipText(const std::string& ToolTipText) {
+    widget_.setToolTip(QString::fromStdString(ToolTipText));
+}
+
+void Control::SetBackColor(uint32_t BackColor) {
+    SetPaletteColor(widget_, backRole_, BackColor);
+    backColor_ = BackColor;
+}
+
+void Control::SetForeColor(uint32_t ForeColor) {
+    SetPaletteColor(widget_, foreRole_, ForeColor);
+    foreColor_ = ForeColor;
+}
+
+void Control::RaiseMouseMove(const QMouseEvent& event) const {
+    const QPointF at = event.position();
+    MouseMove.Raise(MouseButtonsOf(event.buttons()), ShiftStateOf(event.modifiers()), PixelsToTwips(at.x()),
+                    PixelsToTwips(at.y()));
+}
+
+}  // namespace kalendo::forms

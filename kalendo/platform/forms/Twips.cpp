@@ -1,0 +1,45 @@
+#include "kalendo/platform/forms/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace kalendo::forms {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+double LogicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+}
+
+QSize ScreenPixels() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().size() : QSize();
+}
+
+}  // namespace
+
+int TwipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips * LogicalDpi() / kTwipsPerInch));
+}
+
+double PixelsToTwips(double pixels) {
+    return pixels * kTwipsPerInch / LogicalDpi();
+}
+
+QRect TwipsToPixels(double left, double top, double width, double height) {
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+double Screen::Width() {
+    return PixelsToTwips(ScreenPixels().width());
+}
+
+double Screen::Height() {
+    return PixelsToTwips(ScreenPixels().height());
+}
+
+}  // namespace kalendo::forms
