@@ -105,10 +105,11 @@ constexpr std::chrono::weekday WeekdayOfDay(int day) {
 // x / 7 by a multiplication and a shift, exact for the 0 to 377 days a week-year spans.
 constexpr uint32_t DivideBySeven(uint32_t x) { return (x * 293) >> 11; }
 
-// A weekday and 0 to 6 days after it, without the signed arithmetic of weekday's operator+.
-constexpr std::chrono::weekday AddDays(std::chrono::weekday day, uint32_t days) {
-    const uint32_t sum = day.c_encoding() + days;
-    return std::chrono::weekday{sum >= 7 ? sum - 7 : sum};
+// x % 7 by one 64-bit multiplication, exact for every x below 2^31 (the days here stay below
+// 2^25): fewer steps than the compiler's 32-bit division by 7.
+constexpr uint32_t RemainderBySeven(uint32_t x) {
+    const uint32_t quotient = static_cast<uint32_t>((static_cast<uint64_t>(x) * 4908534053u) >> 35);
+    return x - quotient * 7;
 }
 
 constexpr int FirstDayOfWeekYearUnchecked(int weekYear, std::chrono::weekday firstDay, int minimalDays) {
@@ -193,22 +194,23 @@ constexpr WeekDate ToWeekDate(std::chrono::sys_days day, WeekRule rule) {
     const auto count = day.time_since_epoch().count();
     if (count < detail::kFirstDay || count > detail::kLastDay) detail::ThrowDayOutOfRange(count);
     const detail::CycleTable& table = detail::WeekTables::Of(rule);
+    // Days since a Saturday whole cycles before 1 January 2000 (also a Saturday): unsigned for
+    // every day of the range.
     const uint32_t shifted =
         static_cast<uint32_t>(count - detail::kCycleStart + detail::kCyclesBefore * detail::kCycleDays);
     const uint32_t era = shifted / detail::kCycleDays;
-    const int inCycle = static_cast<int>(shifted - era * detail::kCycleDays);
+    const uint32_t inCycle = shifted - era * detail::kCycleDays;
     // Every first day lies within 8 days of its year's average start, so the estimate is the
-    // week-year or the one after it.
-    // (inCycle + 8) * 400 / 146097 by one multiplication; a last-bit difference at a boundary
-    // still leaves the estimate on the week-year or the one after it.
+    // week-year or the one after it: (inCycle + 8) * 400 / 146097 by one multiplication, where a
+    // last-bit difference at a boundary still leaves it on one of the two.
     const uint32_t estimate = static_cast<uint32_t>((static_cast<uint64_t>(inCycle + 8) * 11759221u) >> 32) + 1;
-    const uint32_t j = estimate - (inCycle < table[estimate] ? 1 : 0);
-    // Week 1 begins on the rule's first day of the week, so the days since it give both the
-    // week and the weekday.
-    const uint32_t sinceWeek1 = static_cast<uint32_t>(inCycle - table[j]);
-    const uint32_t weeks = detail::DivideBySeven(sinceWeek1);
-    return {1999 + static_cast<int>(j) + (static_cast<int>(era) - detail::kCyclesBefore) * 400,
-            static_cast<int>(weeks) + 1, detail::AddDays(rule.FirstDay(), sinceWeek1 - weeks * 7)};
+    const uint32_t j = estimate - (static_cast<int32_t>(inCycle) < table[estimate] ? 1 : 0);
+    // Week 1 begins on the rule's first day of the week, so the days since it give the week. The
+    // weekday comes from the day itself, off the path of the table reads.
+    const uint32_t sinceWeek1 = inCycle - static_cast<uint32_t>(table[j]);
+    return {static_cast<int>(era * 400 + j) + (1999 - detail::kCyclesBefore * 400),
+            static_cast<int>(detail::DivideBySeven(sinceWeek1)) + 1,
+            std::chrono::weekday{detail::RemainderBySeven(shifted + 6)}};
 }
 
 // The day of a week date under `rule`; std::out_of_range for a week the week-year does not have
