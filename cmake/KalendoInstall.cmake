@@ -59,6 +59,7 @@ kalendo_prepare_for_export(
 
 kalendo_install_headers(
   kalendo/Age.h
+  kalendo/MonthModel.h
   kalendo/Week.h
   kalendo/WorkCalendar.h
   kalendo/platform/datelib/ByRef.h

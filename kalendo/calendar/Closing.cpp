@@ -36,8 +36,8 @@ void frmCalendar::cmdSelect_Click() {
         chosen = DateValue::FromDayNumber(chosen.DayNumber(), (*hours * 3600 + *minutes * 60 + *seconds) / 86400.0);
     }
     PassDate = chosen;
-    // Numbered with the first day that the last fill worked out for the shown year.
-    cfWeekNumber = GetWeekNumber(chosen.DayNumber());
+    // Numbered as the grid drawn last numbers the chosen day's row.
+    cfWeekNumber = static_cast<int16_t>(Grid.value().WeekOf(chosen.ToSysDays()).week);
     ShowYear = false;
     ShowTime = false;
     ShowWeeks = false;

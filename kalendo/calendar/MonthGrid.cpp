@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "kalendo/calendar/PickerWeeks.h"
 #include "kalendo/calendar/frmCalendar.h"
 #include "kalendo/dates/WeekYear.h"
 #include "kalendo/platform/datelib/Conversions.h"
@@ -62,34 +61,28 @@ void frmCalendar::FillMonth(DateValue d) {
         code = code % 7 + 1;
     }
 
-    // The grid starts on the week start on or before the first of the month.
-    const DateValue first = DateSerial(Year(d), Month(d), 1);
-    const int64_t firstCell = first.DayNumber() - (Weekday(first, WeekStart) - 1);
     cfFirstday = GetFirstDayOfYear(d);
+    Grid.emplace(d.ToSysDays(), std::chrono::weekday{static_cast<unsigned>(WeekStart - 1)}, Rule());
+    Grid->LockYear(!ShowYear);
 
     const int32_t month = Month(d);
-    for (int16_t i = 0; i < 42; ++i) {
-        const int64_t day = firstCell + i;
+    for (int16_t i = 0; i < MonthModel::kCells; ++i) {
         forms::Label& cell = lblDate(i);
-        if (i % 7 == 0) lblWeek(static_cast<int16_t>(i / 7)).SetCaption(std::to_string(GetWeekNumber(day)));
-        if (day < DateValue::kFirstDay || day > DateValue::kLastDay) {
+        if (i % 7 == 0) lblWeek(static_cast<int16_t>(i / 7)).SetCaption(std::to_string(Grid->RowWeek(i / 7).week));
+        if (!Grid->HasDate(i)) {
             // Beside 1 January 100 and 31 December 9999 the cells hold no date.
             cell.SetTag({});
             cell.SetCaption({});
             ChangeBackColor(cell, forms::ButtonFace);
             continue;
         }
-        const DateValue x = DateValue::FromDayNumber(day);
+        const DateValue x = DateValue::FromChrono(Grid->CellDay(i));
         cell.SetTag(DateToText(x));
         cell.SetCaption(std::to_string(Day(x)));
-        if (x == d) {
-            ChangeBackColor(cell, forms::WindowBackground);
-            SelectedCell = i;
-        } else {
-            ChangeBackColor(cell, forms::ButtonFace);
-        }
-        ChangeForeColor(cell, Month(x) != month ? forms::Red : forms::Black);
+        ChangeBackColor(cell, i == Grid->SelectedCell() ? forms::WindowBackground : forms::ButtonFace);
+        ChangeForeColor(cell, Grid->InMonth(i) ? forms::Black : forms::Red);
     }
+    SelectedCell = static_cast<int16_t>(Grid->SelectedCell());
 
     cmbMonth.SetListIndex(month - 1);
 }
@@ -106,8 +99,8 @@ DateValue frmCalendar::GetFirstDayOfYear(DateValue p) {
     return DateValue::FromDayNumber(std::max<int64_t>(weekyear::FirstDayOfYear(y, cfFirstWeekDay), DateValue::kFirstDay));
 }
 
-int16_t frmCalendar::GetWeekNumber(int64_t day) const {
-    return picker::WeekNumber(day, cfFirstday.DayNumber(), WeekStart, cfFirstWeekDay);
+WeekRule frmCalendar::Rule() const {
+    return WeekRule::SixDay(std::chrono::weekday{static_cast<unsigned>(cfFirstWeekDay - 1)});
 }
 
 void frmCalendar::SelectYear(int32_t y) {

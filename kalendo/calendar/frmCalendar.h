@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "kalendo/MonthModel.h"
 #include "kalendo/platform/datelib/DateValue.h"
 #include "kalendo/platform/datelib/Variant.h"
 #include "kalendo/platform/forms/ComboBox.h"
@@ -91,9 +93,8 @@ private:
     void txtCurDate_KeyPress(int16_t& KeyAscii);
     void FillMonth(DateValue d);
     DateValue GetFirstDayOfYear(DateValue p);
-    // The week number of a day (a day number, so that rows beside the ends of the date range
-    // have one too).
-    int16_t GetWeekNumber(int64_t day) const;
+    // The week rule of the week numbers: six-day weeks from cfFirstWeekDay.
+    WeekRule Rule() const;
     void SelectYear(int32_t y);
     static std::string DayName(int32_t code);
     // The shown date: the date value of txtCurDate's text.
@@ -125,6 +126,8 @@ private:
     void TimeField_KeyPress(int16_t& KeyAscii);
 
     int16_t SelectedCell = 0;  // the cell that holds the shown date
+    // The month drawn: its cells, their week numbers, and the day steps of the arrow keys.
+    std::optional<MonthModel> Grid;
     int16_t WeekStart = 1;     // the grid's week start, the weekday of the first day fixed at load
 };
 
