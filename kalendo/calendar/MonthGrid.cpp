@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -7,22 +6,8 @@
 #include "kalendo/dates/WeekYear.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/forms/Colors.h"
 
 namespace kalendo {
-
-namespace {
-
-// A new palette makes a label redraw: only cells whose colour changes get one.
-void ChangeBackColor(forms::Label& cell, uint32_t color) {
-    if (cell.BackColor() != color) cell.SetBackColor(color);
-}
-
-void ChangeForeColor(forms::Label& cell, uint32_t color) {
-    if (cell.ForeColor() != color) cell.SetForeColor(color);
-}
-
-}  // namespace
 
 DateValue frmCalendar::ShownDate() const { return DateFromText(txtCurDate.Text()); }
 
@@ -55,36 +40,15 @@ void frmCalendar::txtCurDate_KeyPress(int16_t& KeyAscii) {
 void frmCalendar::FillMonth(DateValue d) {
     SelectYear(Year(d));
 
-    int32_t code = WeekStart;
-    for (int16_t i = 0; i < 7; ++i) {
-        lblDays(i).SetCaption(DayName(code));
-        code = code % 7 + 1;
-    }
-
     cfFirstday = GetFirstDayOfYear(d);
     Grid.emplace(d.ToSysDays(), std::chrono::weekday{static_cast<unsigned>(WeekStart - 1)}, Rule());
     Grid->LockYear(!ShowYear);
 
-    const int32_t month = Month(d);
-    for (int16_t i = 0; i < MonthModel::kCells; ++i) {
-        forms::Label& cell = lblDate(i);
-        if (i % 7 == 0) lblWeek(static_cast<int16_t>(i / 7)).SetCaption(std::to_string(Grid->RowWeek(i / 7).week));
-        if (!Grid->HasDate(i)) {
-            // Beside 1 January 100 and 31 December 9999 the cells hold no date.
-            cell.SetTag({});
-            cell.SetCaption({});
-            ChangeBackColor(cell, forms::ButtonFace);
-            continue;
-        }
-        const DateValue x = DateValue::FromChrono(Grid->CellDay(i));
-        cell.SetTag(DateToText(x));
-        cell.SetCaption(std::to_string(Day(x)));
-        ChangeBackColor(cell, i == Grid->SelectedCell() ? forms::WindowBackground : forms::ButtonFace);
-        ChangeForeColor(cell, Grid->InMonth(i) ? forms::Black : forms::Red);
-    }
+    Grid->SetToday(Date().ToSysDays());
+    grdDays.SetMonth(*Grid);
     SelectedCell = static_cast<int16_t>(Grid->SelectedCell());
 
-    cmbMonth.SetListIndex(month - 1);
+    cmbMonth.SetListIndex(Month(d) - 1);
 }
 
 DateValue frmCalendar::GetFirstDayOfYear(DateValue p) {
@@ -110,11 +74,6 @@ void frmCalendar::SelectYear(int32_t y) {
             return;
         }
     }
-}
-
-std::string frmCalendar::DayName(int32_t code) {
-    static const std::array<const char*, 7> kNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    return kNames.at(static_cast<std::size_t>(code - 1));
 }
 
 }  // namespace kalendo

@@ -38,10 +38,10 @@ void frmCalendar::cmbMonth_KeyUp(int16_t& KeyCode, int16_t) {
     if (KeyCode == kLeftArrow) cell = std::max<int16_t>(cell - 1, 0);
     if (KeyCode == kRightArrow) cell = std::min<int16_t>(cell + 1, 41);
     // Cells beyond the ends of the date range hold no date to go to.
-    if (!lblDate(cell).Tag().empty()) SelectedCell = cell;
+    if (Grid.value().HasDate(cell)) SelectedCell = cell;
     // A step onto another month redraws the grid, and SelectedCell then points at the same date
     // in the new grid, so repeated presses walk day by day across month ends.
-    txtCurDate.SetText(lblDate(SelectedCell).Tag());
+    txtCurDate.SetText(CellText(SelectedCell));
 }
 
 void frmCalendar::cmbYear_Click() {
@@ -90,9 +90,9 @@ void frmCalendar::cmdYRPrevNext_Click(int16_t Index) {
 
 void frmCalendar::lblDate_Click(int16_t Index) {
     if (Index != kStatusLine) {
-        if (lblDate(Index).Tag().empty()) return;  // beyond the ends of the date range
+        if (!Grid.value().HasDate(Index)) return;  // beyond the ends of the date range
         SelectedCell = Index;
-        txtCurDate.SetText(lblDate(Index).Tag());
+        txtCurDate.SetText(CellText(Index));
         return;
     }
     // The status line goes to today, unless the year is locked to another one.
@@ -100,6 +100,14 @@ void frmCalendar::lblDate_Click(int16_t Index) {
         SetShownDate(Date());
         FillMonth(ShownDate());
     }
+}
+
+void frmCalendar::grdDays_MoveKey(GridMove move) {
+    if (Grid.value().Move(move)) SetShownDate(DateValue::FromChrono(Grid->Selected()));
+}
+
+std::string frmCalendar::CellText(int16_t cell) const {
+    return DateToText(DateValue::FromChrono(Grid.value().CellDay(cell)));
 }
 
 }  // namespace kalendo

@@ -18,8 +18,6 @@ using forms::Alignment;
 using forms::BackStyle;
 using forms::BorderStyle;
 
-// Top of each row's week number inside Picture1.
-constexpr double kWeekTops[6] = {390, 870, 1335, 1815, 2280, 2760};
 // Top of the time frame, where Ok and the status line move when there are no time fields.
 constexpr double kTimeTop = 3795;
 // The window's outer height without the time fields.
@@ -68,17 +66,18 @@ frmCalendar::frmCalendar() {
 }
 
 // Tab order: the month list first, so that the arrow keys walk the days from the start and Enter
-// takes the shown date; then the year list, the time fields, Ok, and the small buttons last.
+// takes the shown date; then the year list, the day grid, the time fields, Ok, and the small
+// buttons last.
 void frmCalendar::Design() {
     SetCaption("Select Date");
     SetBorderStyle(BorderStyle::FixedSingle);
     SetClientArea(0, 0, 4890, 5475);
     setWindowIcon(picker::CalendarIcon());
 
-    DesignArrowPair(cmdMonPrevNext, this, 135, 2130, 6);
+    DesignArrowPair(cmdMonPrevNext, this, 135, 2130, 7);
     cmbMonth.Move(510, 90, 1575, 315);
     cmbMonth.SetTabIndex(0);
-    DesignArrowPair(cmdYRPrevNext, this, 2655, 4410, 8);
+    DesignArrowPair(cmdYRPrevNext, this, 2655, 4410, 9);
     cmbYear.Move(3030, 90, 1335, 315);
     cmbYear.SetTabIndex(1);
 
@@ -92,7 +91,7 @@ void frmCalendar::Design() {
 
     cmdSelect.Move(3375, 4575, 1290, 450);
     cmdSelect.SetCaption("Ok");
-    cmdSelect.SetTabIndex(5);
+    cmdSelect.SetTabIndex(6);
 
     forms::Label& status = lblDate.Add(42, this);
     status.Move(105, 4605, 3150, 240);
@@ -106,30 +105,8 @@ void frmCalendar::Design() {
 void frmCalendar::DesignGrid() {
     Picture1.Move(0, 495, 4845, 3255);
     Picture1.SetBackColor(forms::WindowBackground);
-    for (int16_t i = 0; i < 7; ++i) {
-        forms::Label& day = lblDays.Add(i, &Picture1);
-        day.Move(420 + 600 * i, 0, 615, 255);
-        day.SetAlignment(Alignment::Center);
-        day.SetBackStyle(BackStyle::Transparent);
-    }
-    // The cells are 615 twips wide on a 600-twip pitch (and 495 high on 480), so that the
-    // borders of neighbouring cells fall on the same line.
-    for (int16_t i = 0; i < 42; ++i) {
-        forms::Label& cell = lblDate.Add(i, &Picture1);
-        cell.Move(420 + 600 * (i % 7), 240 + 480 * (i / 7), 615, 495);
-        cell.SetBorderStyle(BorderStyle::FixedSingle);
-    }
-    for (int16_t row = 0; row < 6; ++row) {
-        forms::Label& week = lblWeek.Add(row, &Picture1);
-        week.Move(135, kWeekTops[row], 255, 225);
-        week.SetAlignment(Alignment::Center);
-        week.SetBackStyle(BackStyle::Transparent);
-    }
-    forms::Label& header = lblWeek.Add(6, &Picture1);
-    header.Move(75, 90, 255, 225);
-    header.SetCaption("Wk");
-    header.SetAlignment(Alignment::Center);
-    header.SetBackStyle(BackStyle::Transparent);
+    grdDays.Move(0, 0, 4845, 3255);
+    grdDays.SetTabIndex(2);
 }
 
 void frmCalendar::DesignTime() {
@@ -139,9 +116,9 @@ void frmCalendar::DesignTime() {
     Label3.SetAlignment(Alignment::RightJustify);
     Label3.SetAutoSize(true);
     Label3.SetCaption(" Time: ");
-    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 2, 10);
-    DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 3, 12);
-    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 4, 14);
+    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 3, 11);
+    DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 4, 13);
+    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 5, 15);
 }
 
 void frmCalendar::WireEvents() {
@@ -152,6 +129,10 @@ void frmCalendar::WireEvents() {
     cmdYRPrevNext.Bind(&forms::CommandButton::Click, this, &frmCalendar::cmdYRPrevNext_Click);
     lblDate.Bind(&forms::Label::Click, this, &frmCalendar::lblDate_Click);
     lblDate.Bind(&forms::Label::DblClick, this, &frmCalendar::lblDate_DblClick);
+    grdDays.Click.Bind(this, &frmCalendar::lblDate_Click);
+    grdDays.DblClick.Bind(this, &frmCalendar::lblDate_DblClick);
+    grdDays.MoveKey.Bind(this, &frmCalendar::grdDays_MoveKey);
+    grdDays.Confirm.Bind(this, &frmCalendar::cmdSelect_Click);
     cmdUpHrs.Click.Bind(this, &frmCalendar::cmdUpHrs_Click);
     cmdDownHrs.Click.Bind(this, &frmCalendar::cmdDownHrs_Click);
     cmdUpMin.Click.Bind(this, &frmCalendar::cmdUpMin_Click);
@@ -203,7 +184,7 @@ void frmCalendar::Form_Showing() { ApplyOptions(); }
 void frmCalendar::Form_Activate() { ApplyOptions(); }
 
 void frmCalendar::ApplyOptions() {
-    for (int16_t i = 0; i <= 6; ++i) lblWeek(i).SetVisible(ShowWeeks);
+    grdDays.SetWeekNumbersVisible(ShowWeeks);
     cmbYear.SetEnabled(ShowYear);
     cmdYRPrevNext(0).SetVisible(ShowYear);
     cmdYRPrevNext(1).SetVisible(ShowYear);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kalendo/MonthModel.h"
+#include "kalendo/calendar/MonthGridView.h"
 #include "kalendo/platform/datelib/DateValue.h"
 #include "kalendo/platform/datelib/Variant.h"
 #include "kalendo/platform/forms/ComboBox.h"
@@ -57,9 +58,9 @@ public:
     forms::ControlArray<forms::CommandButton> cmdYRPrevNext;   // 0 previous, 1 next year
     forms::ComboBox cmbYear{this, forms::ComboStyle::DropdownList};
     forms::PictureBox Picture1{this};
-    forms::ControlArray<forms::Label> lblDays;  // the day names, from the week start
-    forms::ControlArray<forms::Label> lblDate;  // 0..41 the day cells, 42 the status line
-    forms::ControlArray<forms::Label> lblWeek;  // 0..5 the rows' week numbers, 6 the header "Wk"
+    // The day names from the week start, the 42 day cells and the week column, in one control.
+    picker::MonthGridView grdDays{&Picture1};
+    forms::ControlArray<forms::Label> lblDate;  // 42 the status line; the cells' events carry 0..41
     forms::Frame fraTime{this};
     forms::Label Label3{&fraTime};
     forms::TextBox txtHours{&fraTime};
@@ -96,7 +97,6 @@ private:
     // The week rule of the week numbers: six-day weeks from cfFirstWeekDay.
     WeekRule Rule() const;
     void SelectYear(int32_t y);
-    static std::string DayName(int32_t code);
     // The shown date: the date value of txtCurDate's text.
     DateValue ShownDate() const;
     void SetShownDate(DateValue date);
@@ -110,6 +110,10 @@ private:
     void cmdMonPrevNext_Click(int16_t Index);
     void cmdYRPrevNext_Click(int16_t Index);
     void lblDate_Click(int16_t Index);
+    // A key or the wheel on the grid: the move, through the shown date.
+    void grdDays_MoveKey(GridMove move);
+    // The date of a cell as the shown date's text.
+    std::string CellText(int16_t cell) const;
 
     // The time fields, each button stepping its field and carrying into the next larger one.
     void cmdUpHrs_Click();
@@ -126,7 +130,7 @@ private:
     void TimeField_KeyPress(int16_t& KeyAscii);
 
     int16_t SelectedCell = 0;  // the cell that holds the shown date
-    // The month drawn: its cells, their week numbers, and the day steps of the arrow keys.
+    // The month drawn: its cells, their week numbers and the grid's moves.
     std::optional<MonthModel> Grid;
     int16_t WeekStart = 1;     // the grid's week start, the weekday of the first day fixed at load
 };

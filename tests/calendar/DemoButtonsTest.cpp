@@ -37,7 +37,7 @@ protected:
 
 std::vector<std::string> DayNames(const frmCalendar& form) {
     std::vector<std::string> days;
-    for (int16_t i = 0; i < 7; ++i) days.push_back(form.lblDays(i).Caption());
+    for (int16_t i = 0; i < 7; ++i) days.push_back(form.grdDays.DayCaption(i));
     return days;
 }
 
@@ -51,12 +51,12 @@ TEST_F(DemoButtonsTest, cmdDateOpensTheYearLockedPickerForText1) {
     ClickCalendar(demo->cmdDate, [&](frmCalendar& form) {
         EXPECT_EQ(form.txtCurDate.Text(), "03/15/2003");
         EXPECT_EQ(DayNames(form), kSundayFirst);
-        EXPECT_TRUE(form.lblWeek(0).Visible());
+        EXPECT_TRUE(form.grdDays.WeekNumbersVisible());
         EXPECT_EQ(WeekColumn(form), (std::vector<std::string>{"8", "9", "10", "11", "12", "13"}));
         EXPECT_FALSE(form.cmbYear.Enabled());
         EXPECT_FALSE(form.fraTime.Visible());
         Click(form.cmdMonPrevNext(1));
-        DoubleClick(form.lblDate(CellOf(form, CivilDay(2003, 4, 22))));
+        DoubleClickCell(form, CellOf(form, CivilDay(2003, 4, 22)));
     });
     EXPECT_EQ(demo->Text1.Text(), "04/22/2003");
     EXPECT_EQ(demo->Label1.Caption(), "Tuesday");
@@ -66,7 +66,7 @@ TEST_F(DemoButtonsTest, cmdDateWithoutWeekNumbersStillPassesTheFirstDay) {
     QTest::mouseClick(&demo->Check1, Qt::LeftButton);
     ASSERT_EQ(demo->Check1.Value(), 0);
     ClickCalendar(demo->cmdDate, [&](frmCalendar& form) {
-        EXPECT_FALSE(form.lblWeek(0).Visible());
+        EXPECT_FALSE(form.grdDays.WeekNumbersVisible());
         EXPECT_EQ(DayNames(form), kSundayFirst);
         // The first day of 2003 for Sunday weeks, 5 January, was kept for the week column.
         EXPECT_EQ(form.cfFirstWeekDay, 1);
@@ -83,12 +83,12 @@ TEST_F(DemoButtonsTest, Command1OpensThePickerForText2WithMondayWeeks) {
     ASSERT_EQ(demo->Text2FirstDay, CivilDay(2003, 1, 6));
     ClickCalendar(demo->Command1, [&](frmCalendar& form) {
         EXPECT_EQ(DayNames(form), kMondayFirst);
-        EXPECT_TRUE(form.lblWeek(0).Visible());
+        EXPECT_TRUE(form.grdDays.WeekNumbersVisible());
         // Week 1 on the row of 6 January, as "Week Number" counts it.
         EXPECT_EQ(WeekColumn(form), (std::vector<std::string>{"53", "1", "2", "3", "4", "5"}));
         EXPECT_TRUE(form.cmbYear.Enabled());
         Click(form.cmdYRPrevNext(1));
-        Click(form.lblDate(CellOf(form, CivilDay(2004, 1, 22))));
+        ClickCell(form, CellOf(form, CivilDay(2004, 1, 22)));
         Click(form.cmdSelect);
     });
     EXPECT_EQ(demo->Text2.Text(), "01/22/2004");
@@ -105,7 +105,7 @@ TEST_F(DemoButtonsTest, Command1WithoutWeekNumbersPassesNoFirstDay) {
     QTest::mouseClick(&demo->Check2, Qt::LeftButton);
     ASSERT_EQ(demo->Check2.Value(), 0);
     ClickCalendar(demo->Command1, [&](frmCalendar& form) {
-        EXPECT_FALSE(form.lblWeek(0).Visible());
+        EXPECT_FALSE(form.grdDays.WeekNumbersVisible());
         EXPECT_EQ(DayNames(form), kSundayFirst);
         EXPECT_TRUE(form.cmbYear.Enabled());
         Click(form.cmdYRPrevNext(0));

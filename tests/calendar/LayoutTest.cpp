@@ -56,16 +56,23 @@ TEST_F(LayoutTest, EveryCaptionFits) {
     frmCalendar& form = Open(CivilDay(2003, 9, 24), {.ShowTime = true, .ShowYear = true, .ShowWeeks = true});
     ASSERT_EQ(form.lblDate(42).Caption(), "[Today]   Wednesday - September 24, 2003");
     std::vector<const QLabel*> labels{&form.Label3};
-    for (int16_t i = 0; i <= 42; ++i) labels.push_back(&form.lblDate(i));
-    for (int16_t i = 0; i < 7; ++i) {
-        labels.push_back(&form.lblDays(i));
-        labels.push_back(&form.lblWeek(i));
-    }
+    labels.push_back(&form.lblDate(42));
     for (const QLabel* label : labels) {
         const QFontMetrics metrics(label->font());
         EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width()) << label->text().toStdString();
         EXPECT_LE(metrics.height(), label->contentsRect().height()) << label->text().toStdString();
     }
+    // The grid's captions in their places.
+    const picker::MonthGridView& grid = form.grdDays;
+    const QFontMetrics gridMetrics(grid.font());
+    const auto fits = [&](const std::string& text, const QRect& place) {
+        EXPECT_LE(gridMetrics.horizontalAdvance(QString::fromStdString(text)), place.width()) << text;
+        EXPECT_LE(gridMetrics.height(), place.height()) << text;
+    };
+    for (int cell = 0; cell < 42; ++cell) fits(grid.CellCaption(cell), grid.CellRect(cell).adjusted(2, 2, -2, -2));
+    for (int column = 0; column < 7; ++column) fits(grid.DayCaption(column), grid.DayRect(column));
+    for (int row = 0; row < 6; ++row) fits(grid.WeekCaption(row), grid.WeekRect(row));
+    fits(grid.kWeekHeader, grid.WeekHeaderRect());
     const QFontMetrics metrics(form.cmbMonth.font());
     EXPECT_LE(metrics.horizontalAdvance("September"), form.cmbMonth.lineEdit()->width());
     for (const QPushButton* button : {static_cast<QPushButton*>(&form.cmdSelect), static_cast<QPushButton*>(&form.cmdUpHrs),
@@ -110,7 +117,7 @@ class ActivateTest : public PickerTest, public ::testing::WithParamInterface<Opt
 TEST_P(ActivateTest, AppliesTheOptions) {
     const PickerOptions& options = GetParam().options;
     frmCalendar& form = Open(CivilDay(2003, 3, 15), options);
-    for (int16_t i = 0; i <= 6; ++i) EXPECT_EQ(form.lblWeek(i).Visible(), options.ShowWeeks) << i;
+    EXPECT_EQ(form.grdDays.WeekNumbersVisible(), options.ShowWeeks);
     EXPECT_EQ(form.cmbYear.Enabled(), options.ShowYear);
     EXPECT_EQ(form.cmdYRPrevNext(0).Visible(), options.ShowYear);
     EXPECT_EQ(form.cmdYRPrevNext(1).Visible(), options.ShowYear);

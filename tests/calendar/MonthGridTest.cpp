@@ -28,12 +28,10 @@ TEST_P(MonthGridTest, FillsTheCells) {
     int leading = 0, trailing = 0;
     for (int16_t i = 0; i < 42; ++i) {
         const DateValue x = c.firstCell + i;
-        const forms::Label& cell = form.lblDate(i);
-        ASSERT_EQ(DateFromText(cell.Tag()), x) << "cell " << i;
-        EXPECT_EQ(cell.Tag(), DateToText(x)) << "cell " << i;
-        EXPECT_EQ(cell.Caption(), std::to_string(Day(x))) << "cell " << i;
+        ASSERT_EQ(CellDate(form, i), x) << "cell " << i;
+        EXPECT_EQ(form.grdDays.CellCaption(i), std::to_string(Day(x))) << "cell " << i;
         const bool outside = Month(x) != Month(c.shown);
-        EXPECT_EQ(cell.ForeColor(), outside ? forms::Red : forms::Black) << "cell " << i;
+        EXPECT_EQ(form.grdDays.CellForeColor(i), outside ? forms::Red : forms::Black) << "cell " << i;
         if (outside) (i < 7 ? leading : trailing) += 1;
     }
     EXPECT_EQ(leading, c.leadingRed);
@@ -67,9 +65,9 @@ class HeaderTest : public PickerTest, public ::testing::WithParamInterface<Heade
 TEST_P(HeaderTest, StartsWithTheWeekStart) {
     frmCalendar& form = Open(CivilDay(2003, 3, 15), {.cfFirstday = GetParam().cfFirstday});
     std::vector<std::string> days;
-    for (int16_t i = 0; i < 7; ++i) days.push_back(form.lblDays(i).Caption());
+    for (int16_t i = 0; i < 7; ++i) days.push_back(form.grdDays.DayCaption(i));
     EXPECT_EQ(days, GetParam().days);
-    EXPECT_EQ(form.lblWeek(6).Caption(), "Wk");
+    EXPECT_EQ(std::string(form.grdDays.kWeekHeader), "Wk");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +83,7 @@ TEST_F(StatusLineTest, ShowsTheShownDateAlsoWhenItIsNotToday) {
     Today(2003, 3, 15);
     frmCalendar& form = Open(CivilDay(2003, 9, 24), {.ShowYear = true});
     EXPECT_EQ(form.lblDate(42).Caption(), "[Today]   Wednesday - September 24, 2003");
-    Click(form.lblDate(CellOf(form, CivilDay(2003, 10, 1))));
+    ClickCell(form, CellOf(form, CivilDay(2003, 10, 1)));
     EXPECT_EQ(form.lblDate(42).Caption(), "[Today]   Wednesday - October 1, 2003");
 }
 
@@ -130,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The column is filled also while it is hidden, and follows the shown year.
 TEST_F(PickerTest, WeekColumnIsFilledWhenHiddenAndFollowsTheYear) {
     frmCalendar& form = Open(CivilDay(2003, 12, 15), {.ShowYear = true});
-    EXPECT_FALSE(form.lblWeek(0).Visible());
+    EXPECT_FALSE(form.grdDays.WeekNumbersVisible());
     EXPECT_EQ(WeekColumn(form), (std::vector<std::string>{"48", "49", "50", "51", "52", "1"}));
     Click(form.cmdMonPrevNext(1));
     // January 2004 begins on Thursday: the row of 28 December 2003 is week 52 of 2003.

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         Move{"ARedrawAfterARefusedYearShowsTheShownYear", CivilDay(2004, 2, 29), true,
              [](auto& f) {
                  NextYear(f);
-                 Click(f.lblDate(CellOf(f, CivilDay(2004, 2, 28))));
+                 ClickCell(f, CellOf(f, CivilDay(2004, 2, 28)));
              },
              CivilDay(2004, 2, 28), "2004"},
         // A year outside the list (1900 to 2100) leaves it without a selection. The year buttons
@@ -116,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         Move{"YearListOnTheLeapDayToALeapYear", CivilDay(2004, 2, 29), true, [](auto& f) { ChooseYear(f, "2008"); },
              CivilDay(2008, 2, 29), "2008"},
         Move{"CellOfTheNextMonth", CivilDay(2003, 3, 15), false,
-             [](auto& f) { Click(f.lblDate(40)); }, CivilDay(2003, 4, 4), "2003"},
+             [](auto& f) { ClickCell(f, 40); }, CivilDay(2003, 4, 4), "2003"},
         // The year lock: a January 2004 cell of December 2003 shows that day in 2003.
         Move{"CellOfTheNextYearUnderTheYearLock", CivilDay(2003, 12, 15), false,
-             [](auto& f) { Click(f.lblDate(40)); }, CivilDay(2003, 1, 9), "2003"},
-        Move{"CellOfTheNextYear", CivilDay(2003, 12, 15), true, [](auto& f) { Click(f.lblDate(40)); },
+             [](auto& f) { ClickCell(f, 40); }, CivilDay(2003, 1, 9), "2003"},
+        Move{"CellOfTheNextYear", CivilDay(2003, 12, 15), true, [](auto& f) { ClickCell(f, 40); },
              CivilDay(2004, 1, 9), "2004"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -195,11 +195,11 @@ TEST_P(RangeEndTest, CellsBeyondTheRangeAreBlank) {
     const RangeEndCase& c = GetParam();
     frmCalendar& form = Open(c.shown, {.ShowTime = true, .ShowYear = true, .ShowWeeks = true});
     EXPECT_EQ(Shown(), c.shown);
-    EXPECT_EQ(form.lblDate(c.blankCell).Caption(), "");
-    EXPECT_EQ(form.lblDate(c.blankCell).Tag(), "");
+    EXPECT_EQ(form.grdDays.CellCaption(c.blankCell), "");
+    EXPECT_EQ(CellDate(form, c.blankCell), std::nullopt);
     EXPECT_EQ(SelectedCells(form), std::vector<int16_t>{CellOf(form, c.shown)});
     for (const std::string& week : WeekColumn(form)) EXPECT_FALSE(week.empty());
-    Click(form.lblDate(c.blankCell));
+    ClickCell(form, c.blankCell);
     Press(form, c.towardsIt);
     // The hours carry would leave the range too.
     form.txtHours.SetText(c.towardsIt == Qt::Key_Right ? "23" : "00");

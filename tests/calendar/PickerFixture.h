@@ -55,11 +55,30 @@ inline void DoubleClick(QWidget& widget) {
 // A key pressed on a window, delivered to the control with the focus.
 inline void Press(QWidget& window, Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
 
+// Clicks and double clicks on a day cell of the grid, at its middle.
+inline void ClickCell(frmCalendar& form, int cell) {
+    QTest::mouseClick(&form.grdDays, Qt::LeftButton, {}, form.grdDays.CellRect(cell).center());
+}
+inline void DoubleClickCell(frmCalendar& form, int cell) {
+    const QPoint at = form.grdDays.CellRect(cell).center();
+    QTest::mouseClick(&form.grdDays, Qt::LeftButton, {}, at);
+    QTest::mousePress(&form.grdDays, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(&form.grdDays, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&form.grdDays, Qt::LeftButton, {}, at);
+}
+
+// The date a cell holds, if any.
+inline std::optional<DateValue> CellDate(const frmCalendar& form, int cell) {
+    const auto& month = form.grdDays.Month();
+    if (!month || !month->HasDate(cell)) return std::nullopt;
+    return DateValue::FromChrono(month->CellDay(cell));
+}
+
 // The cells whose background is the window-background colour.
 inline std::vector<int16_t> SelectedCells(const frmCalendar& form) {
     std::vector<int16_t> cells;
     for (int16_t i = 0; i < 42; ++i) {
-        if (form.lblDate(i).BackColor() == forms::WindowBackground) cells.push_back(i);
+        if (form.grdDays.CellBackColor(i) == forms::WindowBackground) cells.push_back(i);
     }
     return cells;
 }
@@ -67,7 +86,7 @@ inline std::vector<int16_t> SelectedCells(const frmCalendar& form) {
 // Index of the cell that holds a date; -1 when none does.
 inline int16_t CellOf(const frmCalendar& form, DateValue date) {
     for (int16_t i = 0; i < 42; ++i) {
-        if (TryDateFromText(form.lblDate(i).Tag()) == date) return i;
+        if (CellDate(form, i) == date) return i;
     }
     return -1;
 }
@@ -75,7 +94,7 @@ inline int16_t CellOf(const frmCalendar& form, DateValue date) {
 // The six rows' week numbers.
 inline std::vector<std::string> WeekColumn(const frmCalendar& form) {
     std::vector<std::string> weeks;
-    for (int16_t row = 0; row < 6; ++row) weeks.push_back(form.lblWeek(row).Caption());
+    for (int16_t row = 0; row < 6; ++row) weeks.push_back(form.grdDays.WeekCaption(row));
     return weeks;
 }
 

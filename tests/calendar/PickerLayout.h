@@ -13,7 +13,7 @@ namespace kalendo::test {
 
 // What the options change in the picker's layout, places in whole pixels.
 struct PickerLayout {
-    int weekLabels = 0;  // of the seven in the week column, the visible ones
+    bool weekColumn = false;  // the week numbers and their header shown
     bool yearList = false;
     bool yearButtons = false;
     bool timeFields = false;
@@ -28,7 +28,7 @@ struct PickerLayout {
 };
 
 inline void PrintTo(const PickerLayout& layout, std::ostream* os) {
-    *os << "{week labels " << layout.weekLabels << ", year list " << (layout.yearList ? "enabled" : "disabled")
+    *os << "{week column " << (layout.weekColumn ? "shown" : "hidden") << ", year list " << (layout.yearList ? "enabled" : "disabled")
         << ", year buttons " << (layout.yearButtons ? "shown" : "hidden") << ", time fields "
         << (layout.timeFields ? "shown" : "hidden") << ", Ok at " << layout.okTop << " px, status line at "
         << layout.statusTop << " px, client area " << layout.clientHeight << " px high}";
@@ -36,7 +36,7 @@ inline void PrintTo(const PickerLayout& layout, std::ostream* os) {
 
 inline PickerLayout LayoutOf(const frmCalendar& form) {
     PickerLayout layout;
-    for (int16_t i = 0; i <= 6; ++i) layout.weekLabels += form.lblWeek(i).Visible() ? 1 : 0;
+    layout.weekColumn = form.grdDays.WeekNumbersVisible();
     layout.yearList = form.cmbYear.Enabled();
     layout.yearButtons = form.cmdYRPrevNext(0).Visible() && form.cmdYRPrevNext(1).Visible();
     layout.timeFields = form.fraTime.Visible();
@@ -51,7 +51,7 @@ inline PickerLayout LayoutOf(const frmCalendar& form) {
 inline PickerLayout LayoutFor(const PickerOptions& options) {
     using forms::TwipsToPixels;
     return {
-        .weekLabels = options.ShowWeeks ? 7 : 0,
+        .weekColumn = options.ShowWeeks,
         .yearList = options.ShowYear,
         .yearButtons = options.ShowYear,
         .timeFields = options.ShowTime,

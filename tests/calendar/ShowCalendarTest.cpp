@@ -56,7 +56,7 @@ void TypeInto(forms::TextBox& field, const char* text) {
     QTest::keyClicks(&field, text);
 }
 
-void MoveOn(frmCalendar& form) { Click(form.lblDate(CellOf(form, CivilDay(2003, 3, 20)))); }
+void MoveOn(frmCalendar& form) { ClickCell(form, CellOf(form, CivilDay(2003, 3, 20))); }
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, ClosingTest,
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"ATimeInTheBoxIsKept", "3/15/2003 23:50:00", {.ShowTime = true}, OkButton, "3/15/2003 23:50:00"},
         CloseCase{"ATimeInTheBoxIsKeptWithoutTimeFields", "3/15/2003 23:50:00", {}, OkButton, "03/15/2003"},
         CloseCase{"DoubleClickOnACell", "03/15/2003", {},
-                  [](auto& f) { DoubleClick(f.lblDate(CellOf(f, CivilDay(2003, 3, 4)))); }, "03/04/2003"},
+                  [](auto& f) { DoubleClickCell(f, CellOf(f, CivilDay(2003, 3, 4))); }, "03/04/2003"},
         CloseCase{"DoubleClickOnTheStatusLineGoesToToday", "03/20/2003", {},
                   [](auto& f) { DoubleClick(f.lblDate(42)); }, "03/15/2003"},
         CloseCase{"EnterTakesTheShownDate", "03/15/2003", {},
@@ -189,8 +189,8 @@ TEST_F(ShowCalendarTest, OkSetsTheWeekNumberAndResetsTheOptions) {
         std::string row;
         Show(box, {.ShowYear = true, .ShowWeeks = true, .cfFirstday = c.cfFirstday}, [&](frmCalendar& form) {
             const int16_t cell = CellOf(form, c.chosen);
-            row = form.lblWeek(static_cast<int16_t>(cell / 7)).Caption();
-            DoubleClick(form.lblDate(cell));
+            row = form.grdDays.WeekCaption(cell / 7);
+            DoubleClickCell(form, cell);
         });
         EXPECT_EQ(picker->cfWeekNumber, c.week) << c.name;
         EXPECT_EQ(std::to_string(picker->cfWeekNumber), row) << c.name;
@@ -254,9 +254,9 @@ TEST_F(ShowCalendarTest, TwoCallsInARowStartFresh) {
     Show(other, {}, [&](frmCalendar& form) {
         EXPECT_NE(picker, first);
         EXPECT_EQ(form.cfFirstWeekDay, 1);
-        EXPECT_EQ(form.lblDays(0).Caption(), "Sun");
+        EXPECT_EQ(form.grdDays.DayCaption(0), "Sun");
         EXPECT_FALSE(form.fraTime.Visible());
-        EXPECT_FALSE(form.lblWeek(0).Visible());
+        EXPECT_FALSE(form.grdDays.WeekNumbersVisible());
         EXPECT_FALSE(form.cmbYear.Enabled());
         EXPECT_EQ(form.txtCurDate.Text(), "03/15/2003");
         EscapeKey(form);
@@ -309,7 +309,7 @@ TEST_F(ShowCalendarTest, ACallWhileAPickerIsShownOpensAPickerOfItsOwn) {
             EXPECT_EQ(inner->txtCurDate.Text(), "07/04/2010");
             EXPECT_FALSE(inner->fraTime.Visible());
             EXPECT_FALSE(inner->cmbYear.Enabled());
-            EXPECT_EQ(inner->lblDays(0).Caption(), "Sun");
+            EXPECT_EQ(inner->grdDays.DayCaption(0), "Sun");
             Click(inner->cmdSelect);
         });
         inside.start(0);
@@ -321,7 +321,7 @@ TEST_F(ShowCalendarTest, ACallWhileAPickerIsShownOpensAPickerOfItsOwn) {
         EXPECT_TRUE(outer.ShowTime && outer.ShowYear && outer.ShowWeeks);
         EXPECT_EQ(CDate(outer.PassDate), startedWith);
         EXPECT_EQ(Shown(), CivilDay(2003, 3, 20));
-        EXPECT_EQ(outer.lblDays(0).Caption(), "Mon");
+        EXPECT_EQ(outer.grdDays.DayCaption(0), "Mon");
         OkButton(outer);
     });
     EXPECT_EQ(first.Text(), "3/20/2003 10:30:15");

@@ -135,10 +135,7 @@ TEST(NumberTexts, OfAQtProgramUnderAGermanLocaleAreTheCLocales) {
 #ifdef KALENDO_FAKETIME
 // The environment for a child whose system clock starts at `moment` (local time, UTC here) and runs on.
 Environment ClockAt(const std::string& moment) {
-    std::string asan = std::getenv("ASAN_OPTIONS") != nullptr ? std::getenv("ASAN_OPTIONS") : "";
-    // The clock library is loaded first; AddressSanitizer would otherwise refuse to start.
-    asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
-    return {{"LD_PRELOAD", KALENDO_FAKETIME}, {"FAKETIME", "@" + moment}, {"TZ", "UTC"}, {"ASAN_OPTIONS", asan}};
+    return {{"LD_PRELOAD", KALENDO_FAKETIME}, {"FAKETIME", "@" + moment}, {"TZ", "UTC"}};
 }
 #endif
 
@@ -153,7 +150,10 @@ TEST(RealClock, TodayIsTheSystemsDate) {
 }
 
 TEST(RealClock, TheLastSecondOfTheYearIsStillToday) {
-#ifndef KALENDO_FAKETIME
+#if defined(KALENDO_SANITIZED)
+    GTEST_SKIP() << "libfaketime hangs the start of a sanitized program (its clock_gettime runs before "
+                    "AddressSanitizer is ready); the unsanitized build runs this test";
+#elif !defined(KALENDO_FAKETIME)
     FAIL() << "libfaketime is not installed; scripts/setup installs it";
 #else
     ASSERT_TRUE(std::filesystem::exists(KALENDO_FAKETIME)) << KALENDO_FAKETIME << " is missing; run scripts/setup";

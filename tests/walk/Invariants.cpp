@@ -54,33 +54,27 @@ std::optional<std::string> CheckPicker(const frmCalendar& picker, int lockedYear
     if (!shown) return "the shown date " + Quoted(shownText) + " is no date";
     const std::string shownAs = DateToText(*shown);
 
-    // The grid runs day by day from its first cell; cells beyond the ends of the date range hold
-    // no date and stay blank.
-    std::optional<int64_t> firstCell;
-    for (int16_t i = 0; i < 42 && !firstCell; ++i) {
-        if (const auto day = TryDateFromText(picker.lblDate(i).Tag())) firstCell = day->DayNumber() - i;
-    }
-    if (!firstCell) return std::string("no cell holds a date");
+    // Cells beyond the ends of the date range stay blank; the others show their day, red outside
+    // the shown month, and exactly one, the shown date, is on the window background.
+    const picker::MonthGridView& grid = picker.grdDays;
+    if (!grid.Month()) return std::string("the grid shows no month");
+    const MonthModel& month = *grid.Month();
     int selected = -1;
     for (int16_t i = 0; i < 42; ++i) {
-        const forms::Label& cell = picker.lblDate(i);
-        const int64_t dayNumber = *firstCell + i;
-        if (dayNumber < DateValue::kFirstDay || dayNumber > DateValue::kLastDay) {
-            if (!cell.Tag().empty() || !cell.Caption().empty()) {
-                return "cell " + std::to_string(i) + ", beyond the date range, shows " + Quoted(cell.Caption());
-            }
+        const std::string caption = grid.CellCaption(i);
+        if (!month.HasDate(i)) {
+            if (!caption.empty()) return "cell " + std::to_string(i) + ", beyond the date range, shows " + Quoted(caption);
             continue;
         }
-        const DateValue day = DateValue::FromDayNumber(dayNumber);
-        if (TryDateFromText(cell.Tag()) != day) {
-            return "cell " + std::to_string(i) + " holds " + Quoted(cell.Tag()) + ", not " + DateToText(day);
-        }
-        if (cell.Caption() != std::to_string(Day(day))) {
-            return "cell " + std::to_string(i) + " of " + DateToText(day) + " shows " + Quoted(cell.Caption());
+        const DateValue day = DateValue::FromChrono(month.CellDay(i));
+        if (caption != std::to_string(Day(day))) {
+            return "cell " + std::to_string(i) + " of " + DateToText(day) + " shows " + Quoted(caption);
         }
         const uint32_t colour = Month(day) == Month(*shown) ? forms::Black : forms::Red;
-        if (cell.ForeColor() != colour) return "cell " + std::to_string(i) + " of " + DateToText(day) + " has the wrong text colour";
-        if (cell.BackColor() == forms::WindowBackground) {
+        if (grid.CellForeColor(i) != colour) {
+            return "cell " + std::to_string(i) + " of " + DateToText(day) + " has the wrong text colour";
+        }
+        if (grid.CellBackColor(i) == forms::WindowBackground) {
             if (selected >= 0) return "cells " + std::to_string(selected) + " and " + std::to_string(i) + " are both selected";
             selected = i;
             if (day != *shown) return "the selected cell holds " + DateToText(day) + ", the shown date is " + shownAs;
@@ -112,7 +106,7 @@ std::optional<std::string> CheckPicker(const frmCalendar& picker, int lockedYear
     }
 
     for (int16_t row = 1; row < 6; ++row) {
-        const std::string before = picker.lblWeek(row - 1).Caption(), now = picker.lblWeek(row).Caption();
+        const std::string before = grid.WeekCaption(row - 1), now = grid.WeekCaption(row);
         const auto a = WholeNumber(before), b = WholeNumber(now);
         if (!a || !b || (*b != *a + 1 && *b != 1)) {
             return "week " + Quoted(now) + " follows week " + Quoted(before) + " in the week column for " + shownAs;

@@ -480,10 +480,11 @@ void Case::End(frmCalendar& p) {
         case Ending::Ok:
         case Ending::DoubleClick: {
             // A double click's first click selects the cell (where the date range and the year lock allow).
-            forms::Label& cell = p.lblDate(static_cast<int16_t>(texts_.Below(42)));
+            const int cell = static_cast<int>(texts_.Below(42));
+            const QPoint at = p.grdDays.CellRect(cell).center();
             if (ending == Ending::DoubleClick) {
-                done_ += ", double-click on the cell " + Shown(cell.Tag());
-                QTest::mouseClick(&cell, Qt::LeftButton, Qt::NoModifier, cell.rect().center());
+                done_ += ", double-click on the cell " + Shown(p.grdDays.CellCaption(cell));
+                QTest::mouseClick(&p.grdDays, Qt::LeftButton, Qt::NoModifier, at);
                 LookAtHandlers();
                 if (auto broken = CheckPicker(p, lockedYear_)) return Fail("after a click on a cell: " + *broken);
             } else {
@@ -493,7 +494,7 @@ void Case::End(frmCalendar& p) {
             if (!accepted) expected_ = start_;
             const std::string fields = Fields(p);
             if (ending == Ending::DoubleClick) {
-                QTest::mouseDClick(&cell, Qt::LeftButton, Qt::NoModifier, cell.rect().center());
+                QTest::mouseDClick(&p.grdDays, Qt::LeftButton, Qt::NoModifier, at);
             } else {
                 QTest::mouseClick(&p.cmdSelect, Qt::LeftButton, Qt::NoModifier, p.cmdSelect.rect().center());
             }

@@ -226,12 +226,15 @@ void Walk::ActOnPicker(frmCalendar& p) {
         {16,
          [&] {
              const int16_t i = static_cast<int16_t>(Random(42));
-             Click(p.lblDate(i), "lblDate(" + std::to_string(i) + ") " + p.lblDate(i).Tag());
+             const std::string caption = p.grdDays.CellCaption(i);
+             Click(p.grdDays, "cell " + std::to_string(i) + (caption.empty() ? " (blank)" : " " + caption),
+                   p.grdDays.CellRect(i).center());
          }},
         {2,
          [&] {
              const int16_t i = static_cast<int16_t>(Random(43));
-             DoubleClick(p.lblDate(i), "lblDate(" + std::to_string(i) + ")");
+             if (i == 42) DoubleClick(p.lblDate(42), "the status line");
+             else DoubleClick(p.grdDays, "cell " + std::to_string(i), p.grdDays.CellRect(i).center());
          }},
         {3, [&] { Click(p.lblDate(42), "the status line"); }},
         {8, [&] { ChooseInList(p.cmbMonth, "cmbMonth"); }},
@@ -261,21 +264,21 @@ void Walk::ActOnPicker(frmCalendar& p) {
     });
 }
 
-void Walk::Click(QWidget& widget, const std::string& name) {
+void Walk::Click(QWidget& widget, const std::string& name, std::optional<QPoint> at) {
     action_ = "click " + name;
     if (!widget.isVisible() || !widget.isEnabled()) {
         action_ += " (hidden or disabled: nothing to click)";
         return;
     }
-    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, widget.rect().center());
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, at.value_or(widget.rect().center()));
 }
 
-void Walk::DoubleClick(QWidget& widget, const std::string& name) {
+void Walk::DoubleClick(QWidget& widget, const std::string& name, std::optional<QPoint> at) {
     action_ = "double-click " + name;
     if (!widget.isVisible()) return;
-    const QPoint at = widget.rect().center();
-    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(&widget, Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint point = at.value_or(widget.rect().center());
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(&widget, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 void Walk::TypeInto(QWidget& field, const std::string& name, bool timeField) {

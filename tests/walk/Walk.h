@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QPoint>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,8 +58,9 @@ private:
     void Fail(const std::string& broken);
 
     // The user's hands.
-    void Click(QWidget& widget, const std::string& name);
-    void DoubleClick(QWidget& widget, const std::string& name);
+    // At `at` inside the widget, or at its middle.
+    void Click(QWidget& widget, const std::string& name, std::optional<QPoint> at = std::nullopt);
+    void DoubleClick(QWidget& widget, const std::string& name, std::optional<QPoint> at = std::nullopt);
     void TypeInto(QWidget& field, const std::string& name, bool timeField);
     void ChooseInList(QWidget& list, const std::string& name);
     void MoveOver(QWidget& widget, const std::string& name);

@@ -132,18 +132,18 @@ TEST_F(PickerOnXvfb, EndsByKeys) {
              Key(f, Qt::Key_Return);
          },
          "03/17/2003"},
-        // Month list, year list, hours, minutes, seconds, Ok.
+        // Month list, year list, day grid, hours, minutes, seconds, Ok.
         {"OkByTabAndSpace", {.ShowTime = true, .ShowYear = true},
          [](frmCalendar& f) {
              Key(f, Qt::Key_Right);
-             Key(f, Qt::Key_Tab, 5);
+             Key(f, Qt::Key_Tab, 6);
              EXPECT_EQ(f.focusWidget(), &f.cmdSelect);
              Key(f, Qt::Key_Space);
          },
          "3/16/2003 10:30:15"},
         {"EnterInTheHoursIsOk", {.ShowTime = true, .ShowYear = true},
          [](frmCalendar& f) {
-             Key(f, Qt::Key_Tab, 2);
+             Key(f, Qt::Key_Tab, 3);
              EXPECT_EQ(f.focusWidget(), &f.txtHours);
              Type(f, "08");
              Key(f, Qt::Key_Return);

@@ -1,0 +1,210 @@
+#include "kalendo/calendar/MonthGridView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <chrono>
+
+#include "kalendo/platform/forms/Colors.h"
+#include "kalendo/platform/forms/Twips.h"
+
+namespace kalendo::picker {
+
+namespace {
+
+using forms::TwipsToPixels;
+
+// The layout in twips, inside the grid: day names, cells 615 wide on a 600 pitch (and 495 high
+// on 480) so that the borders of neighbouring cells fall on one line, and the week column.
+constexpr double kWeekTops[MonthModel::kRows] = {390, 870, 1335, 1815, 2280, 2760};
+// Room between a cell's border and its caption, in pixels.
+constexpr int kCellMargin = 2;
+// One step of a mouse wheel, in eighths of a degree.
+constexpr int kWheelStep = 120;
+
+const char* const kDayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+}  // namespace
+
+MonthGridView::MonthGridView(QWidget* container)
+    : QWidget(container), Control(*this, QPalette::Window, QPalette::WindowText, forms::WindowBackground,
+                                  forms::WindowText) {
+    // Reached by Tab alone: a click on a day leaves the focus where it was, so Enter after a
+    // click is still the window's Enter.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void MonthGridView::SetMonth(const MonthModel& month) {
+    month_ = month;
+    update();
+}
+
+void MonthGridView::SetWeekNumbersVisible(bool visible) {
+    if (weekNumbersVisible_ == visible) return;
+    weekNumbersVisible_ = visible;
+    update();
+}
+
+std::string MonthGridView::CellCaption(int cell) const {
+    if (!month_ || !month_->HasDate(cell)) return {};
+    return std::to_string(static_cast<unsigned>(std::chrono::year_month_day{month_->CellDay(cell)}.day()));
+}
+
+uint32_t MonthGridView::CellBackColor(int cell) const {
+    const bool selected = month_ && month_->HasDate(cell) && cell == month_->SelectedCell();
+    return selected ? forms::WindowBackground : forms::ButtonFace;
+}
+
+uint32_t MonthGridView::CellForeColor(int cell) const {
+    return month_ && month_->InMonth(cell) ? forms::Black : forms::Red;
+}
+
+std::string MonthGridView::DayCaption(int column) const {
+    if (!month_) return {};
+    return kDayNames[month_->ColumnWeekday(column).c_encoding()];
+}
+
+std::string MonthGridView::WeekCaption(int row) const {
+    if (!month_) return {};
+    return std::to_string(month_->RowWeek(row).week);
+}
+
+QRect MonthGridView::CellRect(int cell) const {
+    return TwipsToPixels(420 + 600 * (cell % 7), 240 + 480 * (cell / 7), 615, 495);
+}
+
+QRect MonthGridView::DayRect(int column) const { return TwipsToPixels(420 + 600 * column, 0, 615, 255); }
+
+QRect MonthGridView::WeekRect(int row) const { return TwipsToPixels(135, kWeekTops[row], 255, 225); }
+
+// On the line of the day names.
+QRect MonthGridView::WeekHeaderRect() const { return TwipsToPixels(75, 0, 375, 255); }
+
+std::optional<int> MonthGridView::CellAt(QPoint point) const {
+    for (int cell = 0; cell < MonthModel::kCells; ++cell) {
+        // Neighbouring cells share their border line: it belongs to the cell on its right or below.
+        if (CellRect(cell).adjusted(0, 0, -1, -1).contains(point)) return cell;
+    }
+    return std::nullopt;
+}
+
+void MonthGridView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(forms::ToQColor(forms::WindowText));
+    for (int column = 0; column < 7; ++column) {
+        painter.drawText(DayRect(column), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(DayCaption(column)));
+    }
+    if (weekNumbersVisible_) {
+        painter.drawText(WeekHeaderRect(), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(kWeekHeader));
+        for (int row = 0; row < MonthModel::kRows; ++row) {
+            painter.drawText(WeekRect(row), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(WeekCaption(row)));
+        }
+    }
+    for (int cell = 0; cell < MonthModel::kCells; ++cell) PaintCell(painter, cell);
+}
+
+void MonthGridView::PaintCell(QPainter& painter, int cell) const {
+    const QRect area = CellRect(cell);
+    painter.fillRect(area, forms::ToQColor(CellBackColor(cell)));
+    painter.setPen(forms::ToQColor(forms::WindowFrame));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    if (!month_ || !month_->HasDate(cell)) return;
+
+    QFont font = painter.font();
+    const bool today = month_->IsToday(cell);
+    font.setBold(today);
+    font.setUnderline(today);
+    painter.setFont(font);
+    painter.setPen(forms::ToQColor(CellForeColor(cell)));
+    const QRect text = area.adjusted(kCellMargin, kCellMargin, -kCellMargin, -kCellMargin);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(CellCaption(cell)));
+    painter.setFont(this->font());
+
+    if (hasFocus() && cell == month_->SelectedCell()) {
+        // A ring two pixels wide inside the border, in the palette's highlight colour.
+        QPen ring(palette().color(QPalette::Highlight), 2);
+        ring.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(ring);
+        painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+    }
+}
+
+void MonthGridView::keyPressEvent(QKeyEvent* event) {
+    const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+    std::optional<GridMove> move;
+    switch (event->key()) {
+        case Qt::Key_Left: move = GridMove::PreviousDay; break;
+        case Qt::Key_Right: move = GridMove::NextDay; break;
+        case Qt::Key_Up: move = GridMove::PreviousWeek; break;
+        case Qt::Key_Down: move = GridMove::NextWeek; break;
+        case Qt::Key_PageUp: move = shift ? GridMove::PreviousYear : GridMove::PreviousMonth; break;
+        case Qt::Key_PageDown: move = shift ? GridMove::NextYear : GridMove::NextMonth; break;
+        case Qt::Key_Home: move = GridMove::WeekStart; break;
+        case Qt::Key_End: move = GridMove::WeekEnd; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            event->accept();
+            Confirm.Raise();
+            return;
+        default:
+            // Escape, Tab and the rest are the window's.
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+    MoveKey.Raise(*move);
+}
+
+void MonthGridView::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    wheelAngle_ += event->angleDelta().y();
+    // Turning away from the pointer shows later months, as in a list.
+    while (wheelAngle_ >= kWheelStep) {
+        wheelAngle_ -= kWheelStep;
+        MoveKey.Raise(GridMove::PreviousMonth);
+    }
+    while (wheelAngle_ <= -kWheelStep) {
+        wheelAngle_ += kWheelStep;
+        MoveKey.Raise(GridMove::NextMonth);
+    }
+}
+
+void MonthGridView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    pressed_ = CellAt(event->position().toPoint());
+    secondClick_ = false;
+}
+
+void MonthGridView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const std::optional<int> cell = CellAt(event->position().toPoint());
+    const bool click = pressed_ && cell == pressed_ && !secondClick_;
+    pressed_.reset();
+    secondClick_ = false;
+    if (click) Click.Raise(static_cast<int16_t>(*cell));
+}
+
+void MonthGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const std::optional<int> cell = CellAt(event->position().toPoint());
+    if (!cell) return;
+    // The release that ends a double click is not a click of its own.
+    secondClick_ = true;
+    DblClick.Raise(static_cast<int16_t>(*cell));
+}
+
+void MonthGridView::mouseMoveEvent(QMouseEvent* event) { RaiseMouseMove(*event); }
+
+void MonthGridView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void MonthGridView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+}  // namespace kalendo::picker
