@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <chrono>
 
+#include "kalendo/calendar/MonthGridAccessible.h"
 #include "kalendo/platform/forms/Colors.h"
 #include "kalendo/platform/forms/Twips.h"
 
@@ -33,11 +34,15 @@ MonthGridView::MonthGridView(QWidget* container)
     // Reached by Tab alone: a click on a day leaves the focus where it was, so Enter after a
     // click is still the window's Enter.
     setFocusPolicy(Qt::TabFocus);
+    InstallAccessibility();
 }
 
 void MonthGridView::SetMonth(const MonthModel& month) {
+    const bool selectionChanged = !month_ || month_->Selected() != month.Selected();
+    const bool monthChanged = !month_ || month_->Shown() != month.Shown();
     month_ = month;
     update();
+    if (selectionChanged) AnnounceMonthChange(*this, monthChanged);
 }
 
 void MonthGridView::SetWeekNumbersVisible(bool visible) {
@@ -200,6 +205,8 @@ void MonthGridView::mouseMoveEvent(QMouseEvent* event) { RaiseMouseMove(*event);
 void MonthGridView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    // The focus is on the selected day, not on the grid as a whole.
+    AnnounceMonthChange(*this, false);
 }
 
 void MonthGridView::focusOutEvent(QFocusEvent* event) {

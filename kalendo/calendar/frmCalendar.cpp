@@ -24,20 +24,25 @@ constexpr double kTimeTop = 3795;
 constexpr double kHeightWithoutTime = 4800;
 
 void DesignArrowPair(forms::ControlArray<forms::CommandButton>& pair, frmCalendar* window, double previousLeft,
-                     double nextLeft, int tabIndex) {
+                     double nextLeft, int tabIndex, const char* unit) {
     using picker::ArrowDirection;
     forms::CommandButton& previous = pair.Add(0, window);
     previous.Move(previousLeft, 30, 330, 435);
     previous.SetPicture(picker::ArrowPicture(ArrowDirection::Left), picker::kArrowMask);
     previous.SetTabIndex(tabIndex);
+    previous.setAccessibleName(QStringLiteral("Previous %1").arg(QLatin1String(unit)));
     forms::CommandButton& next = pair.Add(1, window);
     next.Move(nextLeft, 30, 330, 435);
     next.SetPicture(picker::ArrowPicture(ArrowDirection::Right), picker::kArrowMask);
     next.SetTabIndex(tabIndex + 1);
+    next.setAccessibleName(QStringLiteral("Next %1").arg(QLatin1String(unit)));
 }
 
 void DesignTimeField(forms::TextBox& field, double left, forms::CommandButton& up, forms::CommandButton& down,
-                     int fieldTab, int buttonTab) {
+                     int fieldTab, int buttonTab, const char* unit) {
+    field.setAccessibleName(QString::fromLatin1(unit));
+    up.setAccessibleName(QStringLiteral("Increase %1").arg(QString::fromLatin1(unit).toLower()));
+    down.setAccessibleName(QStringLiteral("Decrease %1").arg(QString::fromLatin1(unit).toLower()));
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(15.75);
@@ -74,12 +79,14 @@ void frmCalendar::Design() {
     SetClientArea(0, 0, 4890, 5475);
     setWindowIcon(picker::CalendarIcon());
 
-    DesignArrowPair(cmdMonPrevNext, this, 135, 2130, 7);
+    DesignArrowPair(cmdMonPrevNext, this, 135, 2130, 7, "month");
     cmbMonth.Move(510, 90, 1575, 315);
     cmbMonth.SetTabIndex(0);
-    DesignArrowPair(cmdYRPrevNext, this, 2655, 4410, 9);
+    cmbMonth.setAccessibleName(QStringLiteral("Month"));
+    DesignArrowPair(cmdYRPrevNext, this, 2655, 4410, 9, "year");
     cmbYear.Move(3030, 90, 1335, 315);
     cmbYear.SetTabIndex(1);
+    cmbYear.setAccessibleName(QStringLiteral("Year"));
 
     DesignGrid();
     DesignTime();
@@ -97,6 +104,7 @@ void frmCalendar::Design() {
     status.Move(105, 4605, 3150, 240);
     status.SetBackStyle(BackStyle::Transparent);
     status.setFont(picker::StatusLineFont(font(), status.width()));
+    status.setAccessibleDescription(QStringLiteral("Click to go to today"));
 
     txtCurDate.Move(135, 4935, 2625, 285);
     txtCurDate.SetVisible(false);
@@ -116,9 +124,9 @@ void frmCalendar::DesignTime() {
     Label3.SetAlignment(Alignment::RightJustify);
     Label3.SetAutoSize(true);
     Label3.SetCaption(" Time: ");
-    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 3, 11);
-    DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 4, 13);
-    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 5, 15);
+    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 3, 11, "Hours");
+    DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 4, 13, "Minutes");
+    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 5, 15, "Seconds");
 }
 
 void frmCalendar::WireEvents() {

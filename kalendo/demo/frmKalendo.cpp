@@ -30,7 +30,10 @@ void WithDateIn(const forms::TextBox& field, Use use) {
 
 // What the two frames' date fields and calendar buttons share.
 void DesignDateField(forms::TextBox& field, const std::string& text, forms::CommandButton& calendar,
-                     const QImage& picture) {
+                     const QImage& picture, const char* fieldName, const char* calendarName) {
+    // A screen reader says what each does; the pictures and "+/-" do not.
+    field.setAccessibleName(QString::fromLatin1(fieldName));
+    calendar.setAccessibleName(QString::fromLatin1(calendarName));
     field.SetText(text);
     field.SetLocked(true);
     field.SetToolTipText("+/- to change");
@@ -58,7 +61,7 @@ void frmKalendo::Design() {
     Frame1.SetCaption("Limit Year - First Day of week is Sunday");
     Place(Text1, 1125, 255, 2010, 315, 1);
     Place(cmdDate, 3240, 255, 480, 375, 13);
-    DesignDateField(Text1, "Text1", cmdDate, calendar);
+    DesignDateField(Text1, "Text1", cmdDate, calendar, "Date, limited to a year", "Calendar for the date limited to a year");
     Place(Check1, 3915, 225, 1530, 465, 19);
     Check1.SetCaption("Show Week Numbers");
     Check1.SetValue(1);
@@ -76,7 +79,7 @@ void frmKalendo::Design() {
     Frame2.SetCaption("No Limit - First day of Week begins on Monday");
     Place(Text2, 1125, 255, 2010, 315, 2);
     Place(Command1, 3240, 255, 480, 375, 16);
-    DesignDateField(Text2, "Text2", Command1, calendar);
+    DesignDateField(Text2, "Text2", Command1, calendar, "Date", "Calendar for the date");
     Place(Check2, 3900, 225, 1545, 465, 20);
     Check2.SetCaption("Show Week Numbers");
     Check2.SetValue(1);

@@ -1,0 +1,128 @@
+# What a screen reader is told of the demo and its picker, over the real accessibility bus:
+# the picker opened from the demo is a dialog named "Select Date" whose table has 42 named day
+# cells under weekday headers; no button of it is unnamed; the focus moves onto a day and with
+# it, and a month step renames the table.
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(holds, what):
+    if not holds:
+        failures.append(what)
+        print("a11y: FAILED: " + what)
+
+
+def walk(acc, depth=0):
+    yield acc
+    if depth < 30:
+        for i in range(acc.childCount):
+            child = acc.getChildAtIndex(i)
+            if child is not None:
+                yield from walk(child, depth + 1)
+
+
+def find(root, role, name=None):
+    for acc in walk(root):
+        try:
+            if acc.getRoleName() == role and (name is None or acc.name == name):
+                return acc
+        except Exception:
+            pass
+    return None
+
+
+def wait_for(what, look, seconds=15):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = look()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    print("a11y: gave up waiting for " + what)
+    sys.exit(1)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "kalendo":
+            return app
+    return None
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
+
+
+def focused_cell(table):
+    for acc in walk(table):
+        if acc.getRoleName() == "table cell" and acc.getState().contains(pyatspi.STATE_FOCUSED):
+            return acc.name
+    return None
+
+
+app = wait_for("the kalendo program on the accessibility bus", application)
+button = wait_for("the demo's calendar button", lambda: find(app, "push button", "Calendar for the date"))
+x, y, width, height = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
+
+dialog = wait_for("the picker", lambda: find(app, "dialog", "Select Date"))
+table = wait_for("the day grid", lambda: find(dialog, "table"))
+cells = [acc for acc in walk(table) if acc.getRoleName() == "table cell"]
+check(len(cells) == 42, "the table has %d day cells, not 42" % len(cells))
+check(all(cell.name for cell in cells), "a day cell has no name")
+headers = [acc.name for acc in walk(table) if acc.getRoleName() == "table column header"]
+# The second date field's weeks begin on Monday.
+check(headers[:7] == ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"],
+      "the column headers are %r" % headers)
+check("Week" in headers, "no column header 'Week' beside the week numbers")
+unnamed = [acc for acc in walk(dialog) if acc.getRoleName() == "push button" and not acc.name]
+check(not unnamed, "%d buttons of the picker have no name" % len(unnamed))
+
+# The keyboard user's way: Tab from the month list over the year list to the grid, then a day on
+# and a month on, listening to what the bus is told.
+events = []
+
+
+def heard(event):
+    try:
+        events.append((event.type, event.detail1, event.source.name, event.source.getRoleName()))
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "object:property-change:accessible-name")
+
+
+def press_then_stop():
+    keys("Tab", "Tab")
+    time.sleep(0.5)
+    keys("Right")
+    time.sleep(0.5)
+    keys("Next")
+    GLib.timeout_add(1500, lambda: pyatspi.Registry.stop())
+    return False
+
+
+GLib.timeout_add(300, press_then_stop)
+pyatspi.Registry.start()
+
+focused = [name for kind, on, name, role in events if kind.endswith("focused") and on == 1 and role == "table cell"]
+check(len(focused) >= 2, "the focus was announced on %d day cells, expected the first and the next: %r" % (len(focused), events))
+if len(focused) >= 2:
+    check(focused[0] != focused[1], "the focus stayed on %r after Right" % focused[0])
+renamed = [name for kind, on, name, role in events if kind.endswith("accessible-name") and role == "table"]
+check(bool(renamed), "a month step did not rename the table: %r" % events)
+check(focused_cell(table) is not None, "no day cell is focused after the keys")
+
+keys("Escape")
+if failures:
+    sys.exit(1)
+print("a11y: the picker is a dialog with 42 named day cells, named buttons, and announced moves")
