@@ -2,10 +2,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "kalendo/calendar/PickerTexts.h"
 #include "kalendo/calendar/frmCalendar.h"
 #include "kalendo/dates/WeekYear.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/Environment.h"
 
 namespace kalendo {
 
@@ -29,7 +31,7 @@ void frmCalendar::txtCurDate_Change() {
     }
     const DateValue shown = DateFromText(text);
     FillMonth(shown);
-    lblDate(42).SetCaption("[Today]   " + Format(shown, "dddd - mmmm d, yyyy"));
+    lblDate(42).SetCaption("[Today]   " + picker::StatusLineDate(shown));
 }
 
 void frmCalendar::txtCurDate_KeyPress(int16_t& KeyAscii) {
@@ -53,7 +55,8 @@ void frmCalendar::FillMonth(DateValue d) {
 
 DateValue frmCalendar::GetFirstDayOfYear(DateValue p) {
     const int32_t y = p != DateValue{} ? Year(p) : Year(CDate(PassDate));
-    if (cfFirstWeekDay == 0) cfFirstWeekDay = 1;
+    // Without one from the caller, weeks begin on the regional first day (Sunday under C).
+    if (cfFirstWeekDay == 0) cfFirstWeekDay = static_cast<int16_t>(environment::FirstDayOfWeek());
     if (cfFirstWeekDay < 1 || cfFirstWeekDay > 7) {
         throw std::invalid_argument("cfFirstWeekDay is " + std::to_string(cfFirstWeekDay) +
                                     "; give a week start from 1 (Sunday) to 7 (Saturday), or 0 for the default");

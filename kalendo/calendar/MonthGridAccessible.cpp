@@ -5,6 +5,7 @@
 #include <chrono>
 #include <mutex>
 
+#include "kalendo/calendar/PickerTexts.h"
 #include "kalendo/calendar/frmCalendar.h"
 
 namespace kalendo::picker {
@@ -153,7 +154,10 @@ QString MonthGridAccessible::CellName(int cell) const {
     if (!month) return {};
     if (!month->HasDate(cell)) return QStringLiteral("No date");
     const QDate date = ToQDate(month->CellDay(cell));
-    return QLocale().toString(date, QStringLiteral("dddd, d MMMM yyyy")) +
+    // English names read weekday, day, month and year; other languages their own long date.
+    const QString named = UsesEnglishTexts() ? QLocale().toString(date, QStringLiteral("dddd, d MMMM yyyy"))
+                                             : QLocale().toString(date, QLocale::LongFormat);
+    return named +
            QStringLiteral(", week %1").arg(month->WeekOf(month->CellDay(cell)).week);
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "kalendo/calendar/MonthGridAccessible.h"
+#include "kalendo/calendar/PickerTexts.h"
 #include "kalendo/platform/forms/Colors.h"
 #include "kalendo/platform/forms/Twips.h"
 
@@ -23,8 +24,6 @@ constexpr double kWeekTops[MonthModel::kRows] = {390, 870, 1335, 1815, 2280, 276
 constexpr int kCellMargin = 2;
 // One step of a mouse wheel, in eighths of a degree.
 constexpr int kWheelStep = 120;
-
-const char* const kDayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 }  // namespace
 
@@ -67,7 +66,7 @@ uint32_t MonthGridView::CellForeColor(int cell) const {
 
 std::string MonthGridView::DayCaption(int column) const {
     if (!month_) return {};
-    return kDayNames[month_->ColumnWeekday(column).c_encoding()];
+    return picker::DayCaption(month_->ColumnWeekday(column));
 }
 
 std::string MonthGridView::WeekCaption(int row) const {

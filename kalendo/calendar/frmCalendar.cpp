@@ -3,6 +3,7 @@
 #include <QFont>
 #include <string>
 
+#include "kalendo/calendar/PickerTexts.h"
 #include "kalendo/calendar/Pictures.h"
 #include "kalendo/calendar/StatusLine.h"
 #include "kalendo/platform/datelib/Conversions.h"
@@ -172,7 +173,7 @@ void frmCalendar::Form_Load() {
 
     cmbMonth.Clear();
     cmbYear.Clear();
-    for (int32_t month = 1; month <= 12; ++month) cmbMonth.AddItem(MonthName(month));
+    for (int32_t month = 1; month <= 12; ++month) cmbMonth.AddItem(picker::MonthCaption(month));
     for (int32_t year = 1900; year <= 2100; ++year) {
         cmbYear.AddItem(std::to_string(year));
         cmbYear.SetItemData(cmbYear.NewIndex(), year);

@@ -46,7 +46,8 @@ public:
     // anew and keeps it here. Ok sets it back to 0.
     DateValue cfFirstday;
     // In: the week start (1 Sunday ... 7 Saturday) for working out the first day of a year.
-    // 0 becomes the weekday of the caller's first day, or Sunday when none was given.
+    // 0 becomes the weekday of the caller's first day, or the regional first day of the week
+    // when none was given (Sunday under the C locale).
     int16_t cfFirstWeekDay = 0;
     bool ShowYear = false;   // the year may change; otherwise the year of PassDate is kept
     bool ShowTime = false;   // show the time fields and return the time of day too

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -130,6 +131,48 @@ TEST(NumberTexts, OfAQtProgramUnderAGermanLocaleAreTheCLocales) {
     EXPECT_EQ(german.at("julianWeek"), "2");
     EXPECT_EQ(german, c);
 }
+#endif
+
+#ifdef KALENDO_QT_PROBE
+struct PickerLocaleCase {
+    const char* name;
+    const char* lang;
+    std::string firstDayCaption, january, march, status, cell;
+};
+
+void PrintTo(const PickerLocaleCase& c, std::ostream* os) { *os << c.name; }
+
+class PickerInALocale : public ::testing::TestWithParam<PickerLocaleCase> {};
+
+// The picker names days and months in the user's language, starts its weeks on the locale's
+// first day when the caller gives none, and writes the date back in the one form callers read.
+TEST_P(PickerInALocale, SpeaksTheUsersLanguage) {
+    const PickerLocaleCase& c = GetParam();
+    if (std::string(c.lang) != "C") RequireLocale(c.lang);
+    const Report got = Probe("kalendo_picker_probe", {}, {{"LANG", c.lang}, {"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(got.at("day0"), c.firstDayCaption);
+    EXPECT_EQ(got.at("month1"), c.january);
+    EXPECT_EQ(got.at("month3"), c.march);
+    EXPECT_EQ(got.at("status"), c.status);
+    EXPECT_EQ(got.at("cell"), c.cell);
+    EXPECT_EQ(got.at("written"), "3/15/2003");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, PickerInALocale,
+    ::testing::Values(
+        PickerLocaleCase{"C", "C", "Sun", "January", "March", "[Today]   Saturday - March 15, 2003",
+                         "Saturday, 15 March 2003, week 10"},
+        PickerLocaleCase{"en_US", "en_US.UTF-8", "Sun", "January", "March", "[Today]   Saturday - March 15, 2003",
+                         "Saturday, 15 March 2003, week 10"},
+        // English texts, the British first day.
+        PickerLocaleCase{"en_GB", "en_GB.UTF-8", "Mon", "January", "March", "[Today]   Saturday - March 15, 2003",
+                         "Saturday, 15 March 2003, week 10"},
+        PickerLocaleCase{"de_DE", "de_DE.UTF-8", "Mo.", "Januar", "M\u00e4rz", "[Today]   Samstag, 15. M\u00e4rz 2003",
+                         "Samstag, 15. M\u00e4rz 2003, week 10"},
+        PickerLocaleCase{"fr_FR", "fr_FR.UTF-8", "lun.", "janvier", "mars", "[Today]   samedi 15 mars 2003",
+                         "samedi 15 mars 2003, week 10"}),
+    [](const auto& info) { return std::string(info.param.name); });
 #endif
 
 #ifdef KALENDO_FAKETIME
