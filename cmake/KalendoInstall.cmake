@@ -83,10 +83,11 @@ if(TARGET kalendo_calendar)
     TARGETS kalendo_forms kalendo_calendar
     NAMES   forms         calendar)
 
-  # cfCalendar.h and frmCalendar.h, and the forms headers that frmCalendar.h builds on.
+  # cfCalendar.h and frmCalendar.h, and the grid and forms headers that frmCalendar.h builds on.
   kalendo_install_headers(
     kalendo/calendar/cfCalendar.h
     kalendo/calendar/frmCalendar.h
+    kalendo/calendar/MonthGridView.h
     kalendo/platform/forms/ApplicationEnd.h
     kalendo/platform/forms/ComboBox.h
     kalendo/platform/forms/CommandButton.h

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <chrono>
 
+#include "kalendo/calendar/Contrast.h"
 #include "kalendo/calendar/MonthGridAccessible.h"
 #include "kalendo/calendar/PickerTexts.h"
 #include "kalendo/platform/forms/Colors.h"
@@ -95,7 +96,11 @@ std::optional<int> MonthGridView::CellAt(QPoint point) const {
 
 void MonthGridView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(forms::ToQColor(forms::WindowText));
+    // The grid paints its whole area, so that a style sheet's background behind it cannot take
+    // the contrast from the day names.
+    const QColor background = forms::ToQColor(forms::WindowBackground);
+    painter.fillRect(rect(), background);
+    painter.setPen(Readable(forms::ToQColor(forms::WindowText), background, kDrawnTextContrast));
     for (int column = 0; column < 7; ++column) {
         painter.drawText(DayRect(column), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(DayCaption(column)));
     }
@@ -110,27 +115,35 @@ void MonthGridView::paintEvent(QPaintEvent*) {
 
 void MonthGridView::PaintCell(QPainter& painter, int cell) const {
     const QRect area = CellRect(cell);
-    painter.fillRect(area, forms::ToQColor(CellBackColor(cell)));
+    const QColor back = forms::ToQColor(CellBackColor(cell));
+    painter.fillRect(area, back);
     painter.setPen(forms::ToQColor(forms::WindowFrame));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
     if (!month_ || !month_->HasDate(cell)) return;
 
+    // The colours the cells are given keep their contrast: where the palette would not allow it
+    // (a dark one), they are drawn lighter or darker until it does.
     QFont font = painter.font();
     const bool today = month_->IsToday(cell);
     font.setBold(today);
     font.setUnderline(today);
     painter.setFont(font);
-    painter.setPen(forms::ToQColor(CellForeColor(cell)));
+    painter.setPen(Readable(forms::ToQColor(CellForeColor(cell)), back, kDrawnTextContrast));
     const QRect text = area.adjusted(kCellMargin, kCellMargin, -kCellMargin, -kCellMargin);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(CellCaption(cell)));
     painter.setFont(this->font());
 
-    if (hasFocus() && cell == month_->SelectedCell()) {
-        // A ring two pixels wide inside the border, in the palette's highlight colour.
-        QPen ring(palette().color(QPalette::Highlight), 2);
-        ring.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(ring);
-        painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+    if (cell != month_->SelectedCell()) return;
+    // The selection: a ring two pixels wide inside the border, in the highlight colour made to
+    // stand out from the other cells. The focus: a second, thin ring inside it.
+    const QColor others = forms::ToQColor(forms::ButtonFace);
+    QPen ring(Readable(palette().color(QPalette::Highlight), others, kMarkContrast), 2);
+    ring.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(ring);
+    painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+    if (hasFocus()) {
+        painter.setPen(QPen(Readable(forms::ToQColor(forms::WindowText), back, kMarkContrast), 1, Qt::DotLine));
+        painter.drawRect(area.adjusted(4, 4, -5, -5));
     }
 }
 

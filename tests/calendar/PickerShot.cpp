@@ -1,7 +1,10 @@
 // Opens the picker through ShowCalendar for a look at it, as a screenshot tool:
-//   kalendo_picker_shot [--weeks] [--time] [--year] [--first M/D/YYYY] [--today M/D/YYYY] [DATE]
-// --first gives the caller's first day of week 1, --today pins the clock (at 10:30). The chosen
-// text is printed when the picker closes.
+//   kalendo_picker_shot [--weeks] [--time] [--year] [--dark] [--style-sheet] [--first M/D/YYYY]
+//                       [--today M/D/YYYY] [DATE]
+// --first gives the caller's first day of week 1, --today pins the clock (at 10:30); --dark and
+// --style-sheet put on the dark palette or a dark style sheet. The chosen text is printed when
+// the picker closes.
+#include <QApplication>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,6 +13,7 @@
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/Environment.h"
 #include "kalendo/platform/forms/Application.h"
+#include "tests/calendar/Themes.h"
 
 namespace {
 
@@ -39,6 +43,8 @@ int main(int argc, char** argv) {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
             if (arg == "--weeks") weeks = true;
+            else if (arg == "--dark") QApplication::setPalette(test::DarkPalette());
+            else if (arg == "--style-sheet") qApp->setStyleSheet(test::kDarkStyleSheet);
             else if (arg == "--time") time = true;
             else if (arg == "--year") year = true;
             else if (arg == "--first" && i + 1 < argc) first = DateFromText(argv[++i]);
