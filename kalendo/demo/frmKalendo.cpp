@@ -67,6 +67,8 @@ void frmKalendo::Design() {
     Check1.SetValue(1);
     Place(Label1, 1155, 660, 2580, 255, 14);
     Label1.SetCaption("Label1");
+    // Its last pixel row lies on the frame's border line, which shows through.
+    Label1.SetBackStyle(forms::BackStyle::Transparent);
 
     Place(lblInfo, 315, 1155, 5850, 255, 22);
     lblInfo.SetCaption("Press +/-- to change date");
@@ -85,6 +87,7 @@ void frmKalendo::Design() {
     Check2.SetValue(1);
     Place(Label2, 1155, 660, 2580, 255, 17);
     Label2.SetCaption("Label2");
+    Label2.SetBackStyle(forms::BackStyle::Transparent);
 
     Place(Command2, 120, 960, 1860, 375, 3);
     Command2.SetCaption("Week Number");
