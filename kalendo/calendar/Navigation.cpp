@@ -44,6 +44,13 @@ void frmCalendar::cmbMonth_KeyUp(int16_t& KeyCode, int16_t) {
     txtCurDate.SetText(CellText(SelectedCell));
 }
 
+void frmCalendar::cmbMonth_LostFocus() {
+    const QString typed = cmbMonth.currentText();
+    if (cmbMonth.findText(typed, Qt::MatchFixedString) < 0 && cmbMonth.ListIndex() >= 0) {
+        cmbMonth.SetText(cmbMonth.List(cmbMonth.ListIndex()));
+    }
+}
+
 void frmCalendar::cmbYear_Click() {
     // 29 February and a common year is no date: the shown date stays, and the list shows the
     // chosen year until the next redraw, so that the year buttons go on from it.

@@ -71,22 +71,23 @@ frmCalendar::frmCalendar() {
     WireEvents();
 }
 
-// Tab order: the month list first, so that the arrow keys walk the days from the start and Enter
-// takes the shown date; then the year list, the day grid, the time fields, Ok, and the small
-// buttons last.
+// Tab order as the screen reads: the month arrows around their list, the year arrows around
+// theirs, the day grid, each time field with its buttons, Ok. The focus starts on the month
+// list, so that the arrow keys walk the days from the start and Enter takes the shown date.
 void frmCalendar::Design() {
     SetCaption("Select Date");
     SetBorderStyle(BorderStyle::FixedSingle);
     SetClientArea(0, 0, 4890, 5475);
     setWindowIcon(picker::CalendarIcon());
 
-    DesignArrowPair(cmdMonPrevNext, this, 135, 2130, 7, "month");
+    DesignArrowPair(cmdMonPrevNext, this, 135, 2130, 0, "month");
     cmbMonth.Move(510, 90, 1575, 315);
-    cmbMonth.SetTabIndex(0);
+    cmbMonth.SetTabIndex(1);
+    SetStartFocus(&cmbMonth);
     cmbMonth.setAccessibleName(QStringLiteral("Month"));
-    DesignArrowPair(cmdYRPrevNext, this, 2655, 4410, 9, "year");
+    DesignArrowPair(cmdYRPrevNext, this, 2655, 4410, 3, "year");
     cmbYear.Move(3030, 90, 1335, 315);
-    cmbYear.SetTabIndex(1);
+    cmbYear.SetTabIndex(4);
     cmbYear.setAccessibleName(QStringLiteral("Year"));
 
     DesignGrid();
@@ -99,7 +100,7 @@ void frmCalendar::Design() {
 
     cmdSelect.Move(3375, 4575, 1290, 450);
     cmdSelect.SetCaption("Ok");
-    cmdSelect.SetTabIndex(6);
+    cmdSelect.SetTabIndex(16);
 
     forms::Label& status = lblDate.Add(42, this);
     status.Move(105, 4605, 3150, 240);
@@ -115,7 +116,7 @@ void frmCalendar::DesignGrid() {
     Picture1.Move(0, 495, 4845, 3255);
     Picture1.SetBackColor(forms::WindowBackground);
     grdDays.Move(0, 0, 4845, 3255);
-    grdDays.SetTabIndex(2);
+    grdDays.SetTabIndex(6);
 }
 
 void frmCalendar::DesignTime() {
@@ -125,14 +126,15 @@ void frmCalendar::DesignTime() {
     Label3.SetAlignment(Alignment::RightJustify);
     Label3.SetAutoSize(true);
     Label3.SetCaption(" Time: ");
-    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 3, 11, "Hours");
-    DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 4, 13, "Minutes");
-    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 5, 15, "Seconds");
+    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 7, 8, "Hours");
+    DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 10, 11, "Minutes");
+    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 13, 14, "Seconds");
 }
 
 void frmCalendar::WireEvents() {
     cmbMonth.Click.Bind(this, &frmCalendar::cmbMonth_Click);
     cmbMonth.KeyUp.Bind(this, &frmCalendar::cmbMonth_KeyUp);
+    cmbMonth.LostFocus.Bind(this, &frmCalendar::cmbMonth_LostFocus);
     cmbYear.Click.Bind(this, &frmCalendar::cmbYear_Click);
     cmdMonPrevNext.Bind(&forms::CommandButton::Click, this, &frmCalendar::cmdMonPrevNext_Click);
     cmdYRPrevNext.Bind(&forms::CommandButton::Click, this, &frmCalendar::cmdYRPrevNext_Click);
@@ -198,6 +200,9 @@ void frmCalendar::ApplyOptions() {
     cmdYRPrevNext(0).SetVisible(ShowYear);
     cmdYRPrevNext(1).SetVisible(ShowYear);
     fraTime.SetVisible(ShowTime);
+    // The line between the time fields and Ok has nothing to part without them.
+    Line1(2).setVisible(ShowTime);
+    Line1(3).setVisible(ShowTime);
     if (!ShowTime) {
         cmdSelect.SetTop(kTimeTop);
         lblDate(42).SetTop(kTimeTop);

@@ -107,6 +107,8 @@ private:
     // Navigation.
     void cmbMonth_Click();
     void cmbMonth_KeyUp(int16_t& KeyCode, int16_t Shift);
+    // A typed text that names no month gives way to the shown month's name.
+    void cmbMonth_LostFocus();
     void cmbYear_Click();
     void cmdMonPrevNext_Click(int16_t Index);
     void cmdYRPrevNext_Click(int16_t Index);

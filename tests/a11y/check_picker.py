@@ -86,7 +86,7 @@ check("Week" in headers, "no column header 'Week' beside the week numbers")
 unnamed = [acc for acc in walk(dialog) if acc.getRoleName() == "push button" and not acc.name]
 check(not unnamed, "%d buttons of the picker have no name" % len(unnamed))
 
-# The keyboard user's way: Tab from the month list over the year list to the grid, then a day on
+# The keyboard user's way: Tab from the month list over the arrows and the year list to the grid, then a day on
 # and a month on, listening to what the bus is told.
 events = []
 
@@ -102,7 +102,7 @@ pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "o
 
 
 def press_then_stop():
-    keys("Tab", "Tab")
+    keys("Tab", "Tab", "Tab", "Tab", "Tab")
     time.sleep(0.5)
     keys("Right")
     time.sleep(0.5)

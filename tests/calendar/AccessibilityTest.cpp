@@ -85,9 +85,7 @@ TEST_F(PickerAccessibility, TheFocusIsOnTheSelectedDay) {
     frmCalendar& form = Open(CivilDay(2003, 3, 15), {.ShowYear = true});
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&form.grdDays);
     EXPECT_EQ(grid->focusChild(), nullptr);
-    Press(form, Qt::Key_Tab);
-    Press(form, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), &form.grdDays);
+    TabTo(form, form.grdDays);
     ASSERT_NE(grid->focusChild(), nullptr);
     EXPECT_EQ(Name(grid->focusChild()), "Saturday, 15 March 2003, week 10");
     Press(form, Qt::Key_Right);

@@ -1,20 +1,19 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <QWheelEvent>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/calendar/PickerFixture.h"
 
 namespace kalendo::test {
 namespace {
 
-// The grid reached as a keyboard user reaches it: Tab from the month list (and the year list,
-// when it takes the focus).
+// The grid reached as a keyboard user reaches it: Tab from the month list.
 void TabToTheGrid(frmCalendar& form) {
     ASSERT_EQ(QApplication::focusWidget(), &form.cmbMonth);
-    Press(form, Qt::Key_Tab);
-    if (form.ShowYear) Press(form, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), &form.grdDays);
+    TabTo(form, form.grdDays);
 }
 
 struct KeyCase {
@@ -134,6 +133,39 @@ TEST_F(PickerTest, EscapeOnTheGridLeavesTheBox) {
         Press(form, Qt::Key_Escape);
     });
     EXPECT_EQ(box.Text(), "03/15/2003");
+}
+
+// A typed text that names no month goes back to the shown month's name when the focus leaves
+// the month list; a month's name, in any letter case, stays.
+TEST_F(PickerTest, TheMonthListKeepsOnlyMonthNames) {
+    frmCalendar& form = Open(CivilDay(2003, 2, 15), {.ShowYear = true});
+    form.cmbMonth.lineEdit()->selectAll();
+    QTest::keyClicks(form.cmbMonth.lineEdit(), "Zzz");
+    EXPECT_EQ(form.cmbMonth.Text(), "Zzz");
+    Press(form, Qt::Key_Tab);
+    EXPECT_EQ(form.cmbMonth.Text(), "February");
+    EXPECT_EQ(Shown(), CivilDay(2003, 2, 15));
+    form.cmbMonth.setFocus();
+    form.cmbMonth.lineEdit()->selectAll();
+    QTest::keyClicks(form.cmbMonth.lineEdit(), "march");
+    Press(form, Qt::Key_Tab);
+    EXPECT_EQ(form.cmbMonth.Text(), "march");
+}
+
+// Tab follows the screen: the month arrows around their list, the year arrows around theirs, the
+// grid, each time field with its buttons, Ok; and round again. The focus starts on the month list.
+TEST_F(PickerTest, TabFollowsTheScreen) {
+    frmCalendar& form = Open(CivilDay(2003, 3, 15), {.ShowTime = true, .ShowYear = true});
+    const std::vector<QWidget*> order{&form.cmbMonth,   &form.cmdMonPrevNext(1), &form.cmdYRPrevNext(0),
+                                      &form.cmbYear,    &form.cmdYRPrevNext(1),  &form.grdDays,
+                                      &form.txtHours,   &form.cmdUpHrs,          &form.cmdDownHrs,
+                                      &form.txtMin,     &form.cmdUpMin,          &form.cmdDownMin,
+                                      &form.txtSec,     &form.cmdUpSec,          &form.cmdDownSec,
+                                      &form.cmdSelect,  &form.cmdMonPrevNext(0), &form.cmbMonth};
+    for (size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "after " << i << " Tab presses";
+        Press(form, Qt::Key_Tab);
+    }
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ TEST_P(ActivateTest, AppliesTheOptions) {
     const PickerOptions& options = GetParam().options;
     frmCalendar& form = Open(CivilDay(2003, 3, 15), options);
     EXPECT_EQ(form.grdDays.WeekNumbersVisible(), options.ShowWeeks);
+    EXPECT_EQ(form.Line1(2).isVisibleTo(&form), options.ShowTime);
+    EXPECT_EQ(form.Line1(3).isVisibleTo(&form), options.ShowTime);
     EXPECT_EQ(form.cmbYear.Enabled(), options.ShowYear);
     EXPECT_EQ(form.cmdYRPrevNext(0).Visible(), options.ShowYear);
     EXPECT_EQ(form.cmdYRPrevNext(1).Visible(), options.ShowYear);

@@ -55,6 +55,13 @@ inline void DoubleClick(QWidget& widget) {
 // A key pressed on a window, delivered to the control with the focus.
 inline void Press(QWidget& window, Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
 
+// Tab pressed until `control` has the focus, as a keyboard user reaches it; fails when a whole
+// round of the tab order does not get there.
+inline void TabTo(QWidget& window, QWidget& control) {
+    for (int presses = 0; presses < 20 && QApplication::focusWidget() != &control; ++presses) Press(window, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &control) << "Tab does not reach it";
+}
+
 // Clicks and double clicks on a day cell of the grid, at its middle.
 inline void ClickCell(frmCalendar& form, int cell) {
     QTest::mouseClick(&form.grdDays, Qt::LeftButton, {}, form.grdDays.CellRect(cell).center());

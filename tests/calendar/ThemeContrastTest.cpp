@@ -47,9 +47,7 @@ protected:
 
     // The grid, focused, as it is painted.
     QImage Painted(frmCalendar& form) {
-        Press(form, Qt::Key_Tab);
-        Press(form, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), &form.grdDays);
+        TabTo(form, form.grdDays);
         return form.grdDays.grab().toImage();
     }
 

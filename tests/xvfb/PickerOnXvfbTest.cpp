@@ -132,18 +132,19 @@ TEST_F(PickerOnXvfb, EndsByKeys) {
              Key(f, Qt::Key_Return);
          },
          "03/17/2003"},
-        // Month list, year list, day grid, hours, minutes, seconds, Ok.
+        // From the month list: next month, previous year, year list, next year, day grid, then
+        // hours, minutes and seconds with their buttons, Ok.
         {"OkByTabAndSpace", {.ShowTime = true, .ShowYear = true},
          [](frmCalendar& f) {
              Key(f, Qt::Key_Right);
-             Key(f, Qt::Key_Tab, 6);
+             Key(f, Qt::Key_Tab, 15);
              EXPECT_EQ(f.focusWidget(), &f.cmdSelect);
              Key(f, Qt::Key_Space);
          },
          "3/16/2003 10:30:15"},
         {"EnterInTheHoursIsOk", {.ShowTime = true, .ShowYear = true},
          [](frmCalendar& f) {
-             Key(f, Qt::Key_Tab, 3);
+             Key(f, Qt::Key_Tab, 6);
              EXPECT_EQ(f.focusWidget(), &f.txtHours);
              Type(f, "08");
              Key(f, Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include "kalendo/platform/forms/ComboBox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -83,6 +84,12 @@ void ComboBox::SetText(const std::string& Text) {
     const int index = findText(text, Qt::MatchExactly);
     if (index < 0) throw std::invalid_argument("\"" + Text + "\" is no entry of this list");
     setCurrentIndex(index);
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    // The list's own drop-down taking the focus is no leaving.
+    if (event->reason() != Qt::PopupFocusReason) LostFocus.Raise();
 }
 
 void ComboBox::keyReleaseEvent(QKeyEvent* event) {

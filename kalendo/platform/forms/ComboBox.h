@@ -18,6 +18,7 @@ enum class ComboStyle { DropdownCombo = 0, DropdownList = 2 };
 //          returns); selecting the entry already selected, or none, raises no Click.
 //   KeyUp  when a key is released while the list has the focus: KeyCode (see KeyCodeOf; 37 left
 //          and 39 right arrow) and Shift. A handler may set KeyCode to 0 to keep the key from the list.
+//   LostFocus  when the focus leaves the list for another control of the window or another window.
 class ComboBox : public QComboBox, public Control, public ListControl {
 public:
     ComboBox(QWidget* container, ComboStyle style);
@@ -41,9 +42,11 @@ public:
 
     Event<> Click;
     Event<int16_t&, int16_t> KeyUp;
+    Event<> LostFocus;
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     // Moves over the editable text part are moves over the list.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -181,12 +181,19 @@ void Form::ApplyTabOrder() {
 }
 
 void Form::FocusFirstControl() {
+    const auto canTakeFocus = [this](const QWidget* widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled() && widget->isVisibleTo(this);
+    };
+    if (startFocus_ != nullptr && canTakeFocus(startFocus_)) {
+        startFocus_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     QWidget* first = nullptr;
     int firstIndex = 0;
     for (QWidget* child : findChildren<QWidget*>()) {
         const auto* control = dynamic_cast<Control*>(child);
         if (control == nullptr || control->TabIndex() < 0) continue;
-        if ((child->focusPolicy() & Qt::TabFocus) == 0 || !child->isEnabled() || !child->isVisibleTo(this)) continue;
+        if (!canTakeFocus(child)) continue;
         if (first == nullptr || control->TabIndex() < firstIndex) {
             first = child;
             firstIndex = control->TabIndex();

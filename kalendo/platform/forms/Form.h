@@ -66,6 +66,9 @@ public:
     void SetBorderStyle(BorderStyle style);
     void SetShowInTaskbar(bool ShowInTaskbar);
     void SetBackColor(uint32_t BackColor);
+    // The control the focus starts on when it can take it, whatever its place in the tab order;
+    // without one, the lowest tab index that can.
+    void SetStartFocus(QWidget* control) { startFocus_ = control; }
 
     // Called after every Unload; lets an owner forget the window (see SharedForm).
     void AddUnloadListener(std::function<void()> listener);
@@ -97,6 +100,7 @@ private:
 
     bool loaded_ = false;
     bool shownSinceLoad_ = false;
+    QWidget* startFocus_ = nullptr;
     BorderStyle borderStyle_ = BorderStyle::Sizable;
     bool showInTaskbar_ = true;
     QEventLoop* modalLoop_ = nullptr;
