@@ -4,11 +4,13 @@
 //              same point.
 //   NextMonth: from one step to the next month (the picker's next-month button,
 //              QCalendarWidget::showNextMonth) to the end of the grid's repaint.
+//   KeyMove:   from a Right key on the picker's focused day grid to the end of its repaint.
 // Times are wall-clock, taken inside the event loop. Run on an optimised build:
 //   build/bench/calendar/calendar_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include <benchmark/benchmark.h>
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -137,6 +139,23 @@ void BM_PickerNextMonth(benchmark::State& state) {
     picker.Unload();
 }
 
+void BM_PickerKeyMove(benchmark::State& state) {
+    kalendo::frmCalendar picker;
+    picker.PassDate = "03/15/2003";
+    picker.ShowYear = true;
+    picker.ShowWeeks = true;
+    ShowPainted(picker, [&] { picker.Show(); });
+    picker.grdDays.setFocus();
+    for (auto _ : state) {
+        g_app->Watch(Is(&picker));
+        const Clock::time_point start = Clock::now();
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(&picker.grdDays, &right);
+        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
+    }
+    picker.Unload();
+}
+
 void BM_QCalendarWidgetNextMonth(benchmark::State& state) {
     QCalendarWidget calendar;
     calendar.setSelectedDate(QDate(2003, 3, 15));
@@ -153,6 +172,7 @@ BENCHMARK(BM_PickerOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QCalendarWidgetOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PickerNextMonth)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QCalendarWidgetNextMonth)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickerKeyMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Prints the usual lines and keeps each benchmark's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -168,9 +188,11 @@ public:
 
     void PrintRatios() const {
         std::printf("\n| Step | picker (us) | QCalendarWidget (us) | ratio | target |\n|---|---:|---:|---:|---:|\n");
-        Row("open to first paint", "BM_PickerOpen/manual_time", "BM_QCalendarWidgetOpen/manual_time", "<= 1.5");
+        Row("open to first paint", "BM_PickerOpen/manual_time", "BM_QCalendarWidgetOpen/manual_time", "<= 0.75");
         Row("next month to redraw", "BM_PickerNextMonth/manual_time", "BM_QCalendarWidgetNextMonth/manual_time",
-            "<= 1.0");
+            "<= 0.5");
+        Row("a key move in the grid, beside the picker's own month step", "BM_PickerKeyMove/manual_time",
+            "BM_PickerNextMonth/manual_time", "<= 1.0");
     }
 
 private:

@@ -40,8 +40,17 @@ MonthGridView::MonthGridView(QWidget* container)
 void MonthGridView::SetMonth(const MonthModel& month) {
     const bool selectionChanged = !month_ || month_->Selected() != month.Selected();
     const bool monthChanged = !month_ || month_->Shown() != month.Shown();
+    // A step inside the month repaints the two days it concerns, not the whole grid.
+    const bool sameCells = !monthChanged && month_->GridFirstDay() == month.GridFirstDay() &&
+                           month_->Rule() == month.Rule() && month_->Today() == month.Today();
+    const int before = month_ ? month_->SelectedCell() : 0;
     month_ = month;
-    update();
+    if (sameCells) {
+        update(CellRect(before));
+        update(CellRect(month_->SelectedCell()));
+    } else {
+        update();
+    }
     if (selectionChanged) AnnounceMonthChange(*this, monthChanged);
 }
 
