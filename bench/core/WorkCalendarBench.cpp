@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/dates/CycleLoop.h"
 #include "bench/dates/RatioReporter.h"
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/WorkCalendar.h"
@@ -98,18 +99,10 @@ bool CountsAgree() {
     return true;
 }
 
-// Calls `call(i)` for i cycling through the inputs and keeps its result alive.
 template <class Call>
 void Loop(benchmark::State& state, Call call) {
-    size_t i = 0;
-    for (auto _ : state) {
-        auto result = call(i);
-        benchmark::DoNotOptimize(result);
-        i = (i + 1) & (kCount - 1);
-    }
+    CycleLoop<kCount>(state, call);
 }
-
-void Register(const char* name, void (*run)(benchmark::State&)) { benchmark::RegisterBenchmark(name, run); }
 
 // Each benchmark takes the inputs once, outside its loop, so that only the call is timed.
 void RegisterAll() {

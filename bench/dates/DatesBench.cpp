@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/dates/ChronoWeek.h"
+#include "bench/dates/CycleLoop.h"
 #include "bench/dates/RatioReporter.h"
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/Week.h"
@@ -100,18 +101,10 @@ bool WeekNumbersAgree() {
     return true;
 }
 
-// Calls `call(i)` for i cycling through the inputs and keeps its result alive.
 template <class Call>
 void Loop(benchmark::State& state, Call call) {
-    size_t i = 0;
-    for (auto _ : state) {
-        auto result = call(i);
-        benchmark::DoNotOptimize(result);
-        i = (i + 1) & (kCount - 1);
-    }
+    CycleLoop<kCount>(state, call);
 }
-
-void Register(const char* name, void (*run)(benchmark::State&)) { benchmark::RegisterBenchmark(name, run); }
 
 void RegisterAll() {
     Register("ChronoWeekNumber", [](benchmark::State& s) { Loop(s, [](size_t i) { return ChronoWeekNumber(In().chronoDays[i]); }); });
