@@ -88,6 +88,8 @@ if(TARGET kalendo_calendar)
     kalendo/calendar/cfCalendar.h
     kalendo/calendar/frmCalendar.h
     kalendo/calendar/MonthGridView.h
+    kalendo/calendar/LineEditText.h
+    kalendo/calendar/PickDate.h
     kalendo/platform/forms/ApplicationEnd.h
     kalendo/platform/forms/ComboBox.h
     kalendo/platform/forms/CommandButton.h

@@ -11,23 +11,11 @@
 #include <functional>
 #include <string>
 
-#include <kalendo/calendar/cfCalendar.h>
+#include <kalendo/calendar/PickDate.h>
 #include <kalendo/dates/clsDateUtilities.h>
-#include <kalendo/platform/controls/TextControl.h>
 #include <kalendo/platform/datelib/Conversions.h>
 
 namespace {
-
-// ShowCalendar reads and writes the field through this interface.
-class LineEditText final : public kalendo::TextControl {
-public:
-    explicit LineEditText(QLineEdit& edit) : edit_(edit) {}
-    std::string Text() const override { return edit_.text().toStdString(); }
-    void SetText(const std::string& text) override { edit_.setText(QString::fromStdString(text)); }
-
-private:
-    QLineEdit& edit_;
-};
 
 // --self-test: works the picker from queued actions, as a user would, and checks the field.
 
@@ -83,11 +71,10 @@ int main(int argc, char** argv) {
     row->addWidget(field);
     row->addWidget(pick);
 
-    LineEditText text(*field);
-    QObject::connect(pick, &QPushButton::clicked, [&text] {
+    QObject::connect(pick, &QPushButton::clicked, [field] {
         // Any Monday makes the picker's weeks start on Monday; this one is week 1 of this year.
         const kalendo::DateValue firstDay = kalendo::CDate(kalendo::clsDateUtilities().RetFirstDayOfYear(2));
-        kalendo::cfCalendar::ShowCalendar(text, /*ShowTime=*/false, /*ShowYear=*/true, /*ShowWeeks=*/true, firstDay);
+        kalendo::cfCalendar::ShowCalendar(*field, /*ShowTime=*/false, /*ShowYear=*/true, /*ShowWeeks=*/true, firstDay);
     });
     window.show();
 

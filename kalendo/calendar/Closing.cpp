@@ -42,6 +42,7 @@ void frmCalendar::cmdSelect_Click() {
     ShowTime = false;
     ShowWeeks = false;
     cfFirstday = DateValue{};
+    Chosen = true;
     Hide();
 }
 
@@ -61,6 +62,7 @@ void frmCalendar::Form_KeyPress(int16_t& KeyAscii) {
     if (KeyAscii == kEnter) {
         // The shown date as it stands: its text, without time of day or week number.
         PassDate = txtCurDate.Text();
+        Chosen = true;
         Hide();
     } else if (KeyAscii == kEscape) {
         // PassDate keeps the start value.

@@ -1,9 +1,12 @@
 #include "kalendo/calendar/cfCalendar.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "kalendo/calendar/LineEditText.h"
+#include "kalendo/calendar/PickDate.h"
 #include "kalendo/calendar/frmCalendar.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
@@ -30,11 +33,11 @@ std::shared_ptr<frmCalendar> PickerForThisCall() {
     return SharedCalendar().Get();
 }
 
-}  // namespace
-
-void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday) {
+// Shows the picker for the box and returns it once it has ended, still loaded.
+std::shared_ptr<frmCalendar> RunPicker(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks,
+                                       DateValue cfFirstday) {
     // Held until the end: the instance stays readable after its window has unloaded.
-    const std::shared_ptr<frmCalendar> picker = PickerForThisCall();
+    std::shared_ptr<frmCalendar> picker = PickerForThisCall();
     picker->ShowTime = ShowTime;
     picker->ShowYear = ShowYear;
     picker->ShowWeeks = ShowWeeks;
@@ -47,10 +50,44 @@ void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWe
     }
 
     picker->Show(forms::ShowStyle::Modal);
+    return picker;
+}
 
-    // The picker has reset its own options on Ok; the caller's ShowTime decides the form.
-    TxtBox.SetText(ShowTime ? CStr(picker->PassDate) : Format(picker->PassDate, "mm/dd/yyyy"));
+// The box's text for the picker's result; the caller's ShowTime decides the form (the picker
+// has reset its own options on Ok).
+std::string ResultText(const frmCalendar& picker, bool ShowTime) {
+    return ShowTime ? CStr(picker.PassDate) : Format(picker.PassDate, "mm/dd/yyyy");
+}
+
+}  // namespace
+
+void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday) {
+    const std::shared_ptr<frmCalendar> picker = RunPicker(TxtBox, ShowTime, ShowYear, ShowWeeks, cfFirstday);
+    TxtBox.SetText(ResultText(*picker, ShowTime));
     picker->Unload();
+}
+
+void ShowCalendar(QLineEdit& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday) {
+    LineEditText box(TxtBox);
+    ShowCalendar(box, ShowTime, ShowYear, ShowWeeks, cfFirstday);
+}
+
+std::optional<QDate> PickDate(TextControl& box, bool showTime, bool showYear, bool showWeeks, DateValue firstDay) {
+    const std::shared_ptr<frmCalendar> picker = RunPicker(box, showTime, showYear, showWeeks, firstDay);
+    std::optional<QDate> chosen;
+    if (picker->Chosen) {
+        box.SetText(ResultText(*picker, showTime));
+        const std::chrono::year_month_day day = CDate(picker->PassDate).ToYearMonthDay();
+        chosen = QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                       static_cast<int>(static_cast<unsigned>(day.day())));
+    }
+    picker->Unload();
+    return chosen;
+}
+
+std::optional<QDate> PickDate(QLineEdit& box, bool showTime, bool showYear, bool showWeeks, DateValue firstDay) {
+    LineEditText text(box);
+    return PickDate(text, showTime, showYear, showWeeks, firstDay);
 }
 
 }  // namespace kalendo::cfCalendar

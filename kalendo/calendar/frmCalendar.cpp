@@ -163,6 +163,7 @@ void frmCalendar::Form_Load() {
     Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) * 0.8 / 2);
 
     if (PassDate.IsEmpty() || !IsDate(PassDate) || CDate(PassDate) == DateValue{}) PassDate = Now();
+    Chosen = false;
 
     if (cfFirstday > DateValue{}) {
         WeekStart = static_cast<int16_t>(Weekday(cfFirstday, 1));

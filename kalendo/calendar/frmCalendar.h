@@ -41,6 +41,9 @@ public:
     Variant PassDate;
     // Out: the week number of the chosen date, set by Ok.
     int16_t cfWeekNumber = 0;
+    // Out: whether the user took a date (Ok, a double click, Enter) rather than cancelling
+    // (Escape, the close box); false again at each load.
+    bool Chosen = false;
     // In: the first day of week 1 the caller works with; 0 (or less) for none. Only its weekday
     // is kept, as the grid's week start: every fill works out the first day of the shown year
     // anew and keeps it here. Ok sets it back to 0.
