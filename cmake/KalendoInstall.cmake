@@ -80,11 +80,12 @@ kalendo_install_export(KalendoDatesTargets kalendo_datelib kalendo_core kalendo_
 
 if(TARGET kalendo_calendar)
   kalendo_prepare_for_export(
-    TARGETS kalendo_forms kalendo_calendar
-    NAMES   forms         calendar)
+    TARGETS kalendo_forms kalendo_calendar kalendo_widgets
+    NAMES   forms         calendar         widgets)
 
   # cfCalendar.h and frmCalendar.h, and the grid and forms headers that frmCalendar.h builds on.
   kalendo_install_headers(
+    kalendo/CalendarWidget.h
     kalendo/calendar/cfCalendar.h
     kalendo/calendar/frmCalendar.h
     kalendo/calendar/MonthGridView.h
@@ -104,7 +105,7 @@ if(TARGET kalendo_calendar)
     kalendo/platform/forms/SharedForm.h
     kalendo/platform/forms/TextBox.h)
 
-  kalendo_install_export(KalendoCalendarTargets kalendo_forms kalendo_calendar)
+  kalendo_install_export(KalendoCalendarTargets kalendo_forms kalendo_calendar kalendo_widgets)
 endif()
 
 # --- The package ---

@@ -59,6 +59,15 @@ public:
     // Makes a move; returns whether the selection changed.
     bool Move(GridMove move);
 
+    // Keeps the selection within `first` to `last` (inside the dates above): the selected day is
+    // brought into the range, and no move or selection leaves it. std::invalid_argument when
+    // `first` is after `last`.
+    void SetRange(std::chrono::sys_days first, std::chrono::sys_days last);
+    std::chrono::sys_days RangeFirst() const { return rangeFirst_; }
+    std::chrono::sys_days RangeLast() const { return rangeLast_; }
+    // Whether a cell's day may be selected: a date within the range.
+    bool Selectable(int cell) const { return CellDay(cell) >= rangeFirst_ && CellDay(cell) <= rangeLast_; }
+
     // Locks the selection to the selected day's year, or frees it.
     void LockYear(bool locked) { lockedYear_ = locked ? std::optional(Civil().year()) : std::nullopt; }
     bool YearLocked() const { return lockedYear_.has_value(); }
@@ -96,6 +105,7 @@ private:
     std::optional<std::chrono::year> lockedYear_;
     std::optional<std::chrono::sys_days> today_;
     std::chrono::sys_days firstCell_;
+    std::chrono::sys_days rangeFirst_ = kFirstDay, rangeLast_ = kLastDay;
 };
 
 }  // namespace kalendo

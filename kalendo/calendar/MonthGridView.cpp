@@ -84,16 +84,42 @@ std::string MonthGridView::WeekCaption(int row) const {
     return std::to_string(month_->RowWeek(row).week);
 }
 
-QRect MonthGridView::CellRect(int cell) const {
-    return TwipsToPixels(420 + 600 * (cell % 7), 240 + 480 * (cell / 7), 615, 495);
+void MonthGridView::SetFillsArea(bool fills) {
+    fills_ = fills;
+    update();
 }
 
-QRect MonthGridView::DayRect(int column) const { return TwipsToPixels(420 + 600 * column, 0, 615, 255); }
+int MonthGridView::WeekColumnWidth() const {
+    return weekNumbersVisible_ ? fontMetrics().horizontalAdvance(QStringLiteral("Wk 53")) : 0;
+}
 
-QRect MonthGridView::WeekRect(int row) const { return TwipsToPixels(135, kWeekTops[row], 255, 225); }
+int MonthGridView::HeaderHeight() const { return fontMetrics().height() + 6; }
+
+// Cells overlap their neighbours by one pixel, so that neighbouring borders fall on one line.
+QRect MonthGridView::CellRect(int cell) const {
+    if (!fills_) return TwipsToPixels(420 + 600 * (cell % 7), 240 + 480 * (cell / 7), 615, 495);
+    const int left = WeekColumnWidth(), top = HeaderHeight();
+    const int width = (this->width() - left - 1) / 7, height = (this->height() - top - 1) / MonthModel::kRows;
+    return QRect(left + width * (cell % 7), top + height * (cell / 7), width + 1, height + 1);
+}
+
+QRect MonthGridView::DayRect(int column) const {
+    if (!fills_) return TwipsToPixels(420 + 600 * column, 0, 615, 255);
+    const QRect cell = CellRect(column);
+    return QRect(cell.left(), 0, cell.width(), HeaderHeight());
+}
+
+QRect MonthGridView::WeekRect(int row) const {
+    if (!fills_) return TwipsToPixels(135, kWeekTops[row], 255, 225);
+    const QRect cell = CellRect(row * 7);
+    return QRect(0, cell.top() + kCellMargin, WeekColumnWidth(), cell.height() - kCellMargin);
+}
 
 // On the line of the day names.
-QRect MonthGridView::WeekHeaderRect() const { return TwipsToPixels(75, 0, 375, 255); }
+QRect MonthGridView::WeekHeaderRect() const {
+    if (!fills_) return TwipsToPixels(75, 0, 375, 255);
+    return QRect(0, 0, WeekColumnWidth(), HeaderHeight());
+}
 
 std::optional<int> MonthGridView::CellAt(QPoint point) const {
     for (int cell = 0; cell < MonthModel::kCells; ++cell) {
@@ -114,7 +140,8 @@ void MonthGridView::paintEvent(QPaintEvent*) {
         painter.drawText(DayRect(column), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(DayCaption(column)));
     }
     if (weekNumbersVisible_) {
-        painter.drawText(WeekHeaderRect(), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(kWeekHeader));
+        painter.drawText(WeekHeaderRect(), (fills_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop,
+                         QString::fromLatin1(kWeekHeader));
         for (int row = 0; row < MonthModel::kRows; ++row) {
             painter.drawText(WeekRect(row), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(WeekCaption(row)));
         }
@@ -137,9 +164,13 @@ void MonthGridView::PaintCell(QPainter& painter, int cell) const {
     font.setBold(today);
     font.setUnderline(today);
     painter.setFont(font);
-    painter.setPen(Readable(forms::ToQColor(CellForeColor(cell)), back, kDrawnTextContrast));
+    // Days outside a narrower range are shown, greyed, and cannot be chosen.
+    const QColor fore = month_->Selectable(cell) ? forms::ToQColor(CellForeColor(cell))
+                                                 : palette().color(QPalette::Disabled, QPalette::Text);
+    painter.setPen(Readable(fore, back, month_->Selectable(cell) ? kDrawnTextContrast : kMarkContrast));
     const QRect text = area.adjusted(kCellMargin, kCellMargin, -kCellMargin, -kCellMargin);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(CellCaption(cell)));
+    painter.drawText(text, fills_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop,
+                     QString::fromStdString(CellCaption(cell)));
     painter.setFont(this->font());
 
     if (cell != month_->SelectedCell()) return;

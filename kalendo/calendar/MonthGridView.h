@@ -27,6 +27,9 @@ public:
     const std::optional<MonthModel>& Month() const { return month_; }
     void SetWeekNumbersVisible(bool visible);
     bool WeekNumbersVisible() const { return weekNumbersVisible_; }
+    // Off (the picker): the places of the picker's layout. On: the names, cells and week column
+    // share out whatever size the control is given, for a widget in a layout.
+    void SetFillsArea(bool fills);
 
     // What a cell shows, as it is drawn: its caption (empty beside the ends of the dates), and
     // its colours as windows give them (the selected day on the window background, the others
@@ -64,9 +67,13 @@ protected:
 
 private:
     void PaintCell(QPainter& painter, int cell) const;
+    // The filling layout: the week column's width and the day names' height, in pixels.
+    int WeekColumnWidth() const;
+    int HeaderHeight() const;
 
     std::optional<MonthModel> month_;
     bool weekNumbersVisible_ = false;
+    bool fills_ = false;
     std::optional<int> pressed_;
     bool secondClick_ = false;
     int wheelAngle_ = 0;  // eighths of a degree not yet turned into month steps

@@ -66,11 +66,19 @@ bool MonthModel::Select(sys_days day) {
         if (!inYear.ok()) return false;
         day = sys_days{inYear};
     }
-    if (!InDates(day)) return false;
+    if (day < rangeFirst_ || day > rangeLast_) return false;
     const bool changed = day != selected_;
     selected_ = day;
     Show();
     return changed;
+}
+
+void MonthModel::SetRange(sys_days first, sys_days last) {
+    if (first > last) throw std::invalid_argument("a month grid's range must not end before it begins");
+    rangeFirst_ = std::clamp(first, kFirstDay, kLastDay);
+    rangeLast_ = std::clamp(last, kFirstDay, kLastDay);
+    selected_ = std::clamp(selected_, rangeFirst_, rangeLast_);
+    Show();
 }
 
 std::optional<sys_days> MonthModel::Target(GridMove move) const {
@@ -88,7 +96,7 @@ std::optional<sys_days> MonthModel::Target(GridMove move) const {
             // The row's end is as far as the locked year and the dates reach.
             const sys_days yearStart{civil.year() / January / 1}, yearEnd{civil.year() / December / 31};
             if (lockedYear_) day = std::clamp(day, yearStart, yearEnd);
-            return std::clamp(day, kFirstDay, kLastDay);
+            return std::clamp(day, rangeFirst_, rangeLast_);
         }
         case GridMove::PreviousMonth:
         case GridMove::NextMonth: {
@@ -107,7 +115,7 @@ std::optional<sys_days> MonthModel::Target(GridMove move) const {
 bool MonthModel::Move(GridMove move) {
     const std::optional<sys_days> target = Target(move);
     // A step past the first or last date leaves the selection where it is.
-    if (!target || !InDates(*target)) return false;
+    if (!target || *target < rangeFirst_ || *target > rangeLast_) return false;
     return Select(*target);
 }
 

@@ -164,6 +164,26 @@ TEST(MonthModel, SelectsIntoTheLockedYearOrNotAtAll) {
     EXPECT_EQ(Iso(month.Selected()), "2004-02-29");
 }
 
+TEST(MonthModel, KeepsTheSelectionInItsRange) {
+    MonthModel month(Day(2003, 1, 15), Monday, WeekRule::Iso());
+    month.SetRange(Day(2003, 1, 10), Day(2003, 2, 20));
+    EXPECT_FALSE(month.Move(GridMove::PreviousWeek));  // 8 January
+    EXPECT_TRUE(month.Move(GridMove::WeekStart));      // Monday 13 January
+    EXPECT_EQ(Iso(month.Selected()), "2003-01-13");
+    EXPECT_FALSE(month.Move(GridMove::PreviousYear));
+    EXPECT_FALSE(month.Select(Day(2003, 2, 21)));
+    EXPECT_TRUE(month.Select(Day(2003, 2, 20)));
+    EXPECT_FALSE(month.Move(GridMove::NextDay));
+    EXPECT_FALSE(month.Move(GridMove::WeekEnd));  // Sunday 23 February is past the end: 20 February stays
+    EXPECT_EQ(Iso(month.Selected()), "2003-02-20");
+    EXPECT_FALSE(month.Selectable(*month.CellOf(Day(2003, 2, 21))));
+    EXPECT_TRUE(month.Selectable(*month.CellOf(Day(2003, 2, 20))));
+    // A narrower range brings the selection into it.
+    month.SetRange(Day(2003, 1, 1), Day(2003, 1, 31));
+    EXPECT_EQ(Iso(month.Selected()), "2003-01-31");
+    EXPECT_THROW(month.SetRange(Day(2003, 2, 1), Day(2003, 1, 1)), std::invalid_argument);
+}
+
 TEST(MonthModel, RefusesADayOutsideTheDates) {
     EXPECT_THROW(MonthModel(Day(99, 12, 31), Sunday, WeekRule::SixDay(Sunday)), std::out_of_range);
     EXPECT_THROW(MonthModel(Day(10000, 1, 1), Sunday, WeekRule::SixDay(Sunday)), std::out_of_range);

@@ -1,0 +1,167 @@
+#include "kalendo/CalendarWidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+
+#include "kalendo/MonthModel.h"
+#include "kalendo/calendar/MonthGridView.h"
+#include "kalendo/platform/datelib/DateFunctions.h"
+
+namespace kalendo {
+
+namespace {
+
+using namespace std::chrono;
+
+sys_days ToDays(QDate date) {
+    return sys_days{year{date.year()} / month{static_cast<unsigned>(date.month())} / day{static_cast<unsigned>(date.day())}};
+}
+
+QDate ToQDate(sys_days day) {
+    const year_month_day civil{day};
+    return QDate(static_cast<int>(civil.year()), static_cast<int>(static_cast<unsigned>(civil.month())),
+                 static_cast<int>(static_cast<unsigned>(civil.day())));
+}
+
+sys_days Today() { return Date().ToSysDays(); }
+
+QToolButton* StepButton(QWidget* parent, Qt::ArrowType arrow, const char* name) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAutoRaise(true);
+    button->setAccessibleName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromLatin1(name));
+    return button;
+}
+
+}  // namespace
+
+struct CalendarWidget::Parts {
+    explicit Parts(QWidget* owner) : grid(owner), month(Today(), WeekRule::FromLocale().FirstDay(), WeekRule::FromLocale()) {}
+
+    picker::MonthGridView grid;
+    MonthModel month;
+    QLabel* title = nullptr;
+};
+
+CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent), parts_(std::make_unique<Parts>(this)) {
+    auto* header = new QHBoxLayout;
+    QToolButton* previousYear = StepButton(this, Qt::LeftArrow, "Previous year");
+    QToolButton* previousMonth = StepButton(this, Qt::LeftArrow, "Previous month");
+    QToolButton* nextMonth = StepButton(this, Qt::RightArrow, "Next month");
+    QToolButton* nextYear = StepButton(this, Qt::RightArrow, "Next year");
+    previousYear->setText(QStringLiteral("«"));
+    nextYear->setText(QStringLiteral("»"));
+    previousYear->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    nextYear->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    parts_->title = new QLabel(this);
+    parts_->title->setAlignment(Qt::AlignCenter);
+    header->addWidget(previousYear);
+    header->addWidget(previousMonth);
+    header->addWidget(parts_->title, 1);
+    header->addWidget(nextMonth);
+    header->addWidget(nextYear);
+    connect(previousYear, &QToolButton::clicked, this, &CalendarWidget::showPreviousYear);
+    connect(previousMonth, &QToolButton::clicked, this, &CalendarWidget::showPreviousMonth);
+    connect(nextMonth, &QToolButton::clicked, this, &CalendarWidget::showNextMonth);
+    connect(nextYear, &QToolButton::clicked, this, &CalendarWidget::showNextYear);
+
+    picker::MonthGridView& grid = parts_->grid;
+    grid.SetFillsArea(true);
+    grid.setFocusPolicy(Qt::StrongFocus);
+    grid.setMinimumSize(grid.fontMetrics().horizontalAdvance(QStringLiteral("Wk 53 ")) * 8,
+                        grid.fontMetrics().height() * 10);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(header);
+    layout->addWidget(&grid, 1);
+    setFocusProxy(&grid);
+
+    grid.Click = [this](int16_t cell) {
+        const MonthModel& month = parts_->month;
+        if (!month.Selectable(cell)) return;
+        const QDate day = ToQDate(month.CellDay(cell));
+        setSelectedDate(day);
+        emit clicked(day);
+    };
+    grid.DblClick = [this](int16_t cell) {
+        if (parts_->month.Selectable(cell)) emit activated(selectedDate());
+    };
+    grid.MoveKey = [this](GridMove move) {
+        const QDate before = selectedDate();
+        const int yearBefore = yearShown(), monthBefore = monthShown();
+        if (parts_->month.Move(move)) Changed(before, yearBefore, monthBefore);
+    };
+    grid.Confirm = [this] { emit activated(selectedDate()); };
+    parts_->month.SetToday(Today());
+    Changed(selectedDate(), 0, 0);
+}
+
+CalendarWidget::~CalendarWidget() = default;
+
+void CalendarWidget::Changed(QDate before, int yearBefore, int monthBefore) {
+    MonthModel& month = parts_->month;
+    parts_->grid.SetMonth(month);
+    parts_->title->setText(QLocale().standaloneMonthName(monthShown()) + QStringLiteral(" %1").arg(yearShown()));
+    if (selectedDate() != before) emit selectionChanged();
+    if (yearShown() != yearBefore || monthShown() != monthBefore) emit currentPageChanged(yearShown(), monthShown());
+}
+
+QDate CalendarWidget::selectedDate() const { return ToQDate(parts_->month.Selected()); }
+
+void CalendarWidget::setSelectedDate(QDate date) {
+    if (!date.isValid()) return;
+    const QDate before = selectedDate();
+    const int yearBefore = yearShown(), monthBefore = monthShown();
+    if (parts_->month.Select(ToDays(date))) Changed(before, yearBefore, monthBefore);
+}
+
+QDate CalendarWidget::minimumDate() const { return ToQDate(parts_->month.RangeFirst()); }
+QDate CalendarWidget::maximumDate() const { return ToQDate(parts_->month.RangeLast()); }
+void CalendarWidget::setMinimumDate(QDate date) { setDateRange(date, std::max(date, maximumDate())); }
+void CalendarWidget::setMaximumDate(QDate date) { setDateRange(std::min(date, minimumDate()), date); }
+
+void CalendarWidget::setDateRange(QDate first, QDate last) {
+    if (!first.isValid() || !last.isValid() || last < first) {
+        throw std::invalid_argument("CalendarWidget::setDateRange: the last date must be a date on or after the first");
+    }
+    const QDate before = selectedDate();
+    const int yearBefore = yearShown(), monthBefore = monthShown();
+    parts_->month.SetRange(ToDays(first), ToDays(last));
+    Changed(before, yearBefore, monthBefore);
+}
+
+WeekRule CalendarWidget::weekRule() const { return parts_->month.Rule(); }
+
+void CalendarWidget::setWeekRule(WeekRule rule) {
+    MonthModel& old = parts_->month;
+    MonthModel month(old.Selected(), rule.FirstDay(), rule);
+    month.SetRange(old.RangeFirst(), old.RangeLast());
+    month.SetToday(old.Today());
+    parts_->month = month;
+    Changed(selectedDate(), yearShown(), monthShown());
+}
+
+Qt::DayOfWeek CalendarWidget::firstDayOfWeek() const {
+    return static_cast<Qt::DayOfWeek>(weekRule().FirstDay().iso_encoding());
+}
+
+bool CalendarWidget::weekNumbersVisible() const { return parts_->grid.WeekNumbersVisible(); }
+void CalendarWidget::setWeekNumbersVisible(bool visible) { parts_->grid.SetWeekNumbersVisible(visible); }
+
+int CalendarWidget::yearShown() const { return static_cast<int>(parts_->month.Shown().year()); }
+int CalendarWidget::monthShown() const { return static_cast<int>(static_cast<unsigned>(parts_->month.Shown().month())); }
+
+void CalendarWidget::showNextMonth() { parts_->grid.MoveKey.Raise(GridMove::NextMonth); }
+void CalendarWidget::showPreviousMonth() { parts_->grid.MoveKey.Raise(GridMove::PreviousMonth); }
+void CalendarWidget::showNextYear() { parts_->grid.MoveKey.Raise(GridMove::NextYear); }
+void CalendarWidget::showPreviousYear() { parts_->grid.MoveKey.Raise(GridMove::PreviousYear); }
+void CalendarWidget::showToday() { setSelectedDate(ToQDate(Today())); }
+
+}  // namespace kalendo
