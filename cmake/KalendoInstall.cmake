@@ -86,6 +86,7 @@ if(TARGET kalendo_calendar)
   # cfCalendar.h and frmCalendar.h, and the grid and forms headers that frmCalendar.h builds on.
   kalendo_install_headers(
     kalendo/CalendarWidget.h
+    kalendo/DateEdit.h
     kalendo/calendar/cfCalendar.h
     kalendo/calendar/frmCalendar.h
     kalendo/calendar/MonthGridView.h
