@@ -21,7 +21,8 @@ set(KALENDO_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Kalendo")
 function(kalendo_install_headers)
   foreach(header IN LISTS ARGN)
     get_filename_component(folder "${header}" DIRECTORY)
-    install(FILES "${PROJECT_SOURCE_DIR}/${header}" DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/${folder}")
+    install(FILES "${PROJECT_SOURCE_DIR}/${header}" DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/${folder}"
+            COMPONENT dev)
   endforeach()
 endfunction()
 
@@ -32,8 +33,10 @@ function(kalendo_prepare_for_export)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "TARGETS;NAMES")
   foreach(target name IN ZIP_LISTS arg_TARGETS arg_NAMES)
     # INSTALL_RPATH: built as shared libraries, they find each other where they are installed.
+    # VERSION and SOVERSION: shared libraries carry libkalendo_<name>.so.<major> as their SONAME.
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${name} POSITION_INDEPENDENT_CODE ON
-                                               INSTALL_RPATH "$ORIGIN")
+                                               INSTALL_RPATH "$ORIGIN" VERSION ${PROJECT_VERSION}
+                                               SOVERSION ${PROJECT_VERSION_MAJOR})
     target_include_directories(${target} PUBLIC $<INSTALL_INTERFACE:${KALENDO_INSTALL_INCLUDEDIR}>)
     target_compile_features(${target} PUBLIC cxx_std_20)
   endforeach()
@@ -41,14 +44,17 @@ endfunction()
 
 # Installs the libraries and their export set <exportSet>.cmake, with the namespace Kalendo::.
 function(kalendo_install_export exportSet)
+  # The shared libraries are the runtime package's; their links, the static libraries and the
+  # CMake files the development package's.
   install(TARGETS ${ARGN}
     EXPORT ${exportSet}
-    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT dev
+    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_COMPONENT dev
+    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
   install(EXPORT ${exportSet}
     NAMESPACE Kalendo::
-    DESTINATION "${KALENDO_INSTALL_CMAKEDIR}")
+    DESTINATION "${KALENDO_INSTALL_CMAKEDIR}"
+    COMPONENT dev)
 endfunction()
 
 # --- Kalendo::dates: the date library, the control interfaces and clsDateUtilities (no Qt) ---
@@ -122,7 +128,8 @@ write_basic_package_version_file(
 install(FILES
   "${PROJECT_BINARY_DIR}/KalendoConfig.cmake"
   "${PROJECT_BINARY_DIR}/KalendoConfigVersion.cmake"
-  DESTINATION "${KALENDO_INSTALL_CMAKEDIR}")
+  DESTINATION "${KALENDO_INSTALL_CMAKEDIR}"
+  COMPONENT dev)
 
 # --- pkg-config, for the Qt-free part ---
 
@@ -135,7 +142,12 @@ endif()
 file(RELATIVE_PATH KALENDO_PC_TO_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
 string(REGEX REPLACE "/$" "" KALENDO_PC_TO_PREFIX "${KALENDO_PC_TO_PREFIX}")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/kalendo-dates.pc.in" "${PROJECT_BINARY_DIR}/kalendo-dates.pc" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/kalendo-dates.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+install(FILES "${PROJECT_BINARY_DIR}/kalendo-dates.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT dev)
+if(TARGET kalendo_calendar)
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/kalendo-calendar.pc.in" "${PROJECT_BINARY_DIR}/kalendo-calendar.pc" @ONLY)
+  install(FILES "${PROJECT_BINARY_DIR}/kalendo-calendar.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
+          COMPONENT dev)
+endif()
 
 # --- The demonstration program, with its menu entry and icon ---
 
@@ -148,10 +160,13 @@ if(TARGET kalendo)
   endif()
   get_target_property(demo_type kalendo_demo TYPE)
   if(demo_type STREQUAL "SHARED_LIBRARY")
-    set_target_properties(kalendo_demo PROPERTIES INSTALL_RPATH "$ORIGIN")
-    install(TARGETS kalendo_demo LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+    set_target_properties(kalendo_demo PROPERTIES INSTALL_RPATH "$ORIGIN" VERSION ${PROJECT_VERSION}
+                                                  SOVERSION ${PROJECT_VERSION_MAJOR})
+    install(TARGETS kalendo_demo LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_SKIP)
   endif()
-  install(TARGETS kalendo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-  install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-  install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+  install(TARGETS kalendo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
+  install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
+          COMPONENT runtime)
+  install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.svg"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" COMPONENT runtime)
 endif()
