@@ -5,6 +5,7 @@
 //   NextMonth: from one step to the next month (the picker's next-month button,
 //              QCalendarWidget::showNextMonth) to the end of the grid's repaint.
 //   KeyMove:   from a Right key on the picker's focused day grid to the end of its repaint.
+// And CalendarWidget, the widget for layouts, opened and stepped a month beside QCalendarWidget.
 // Times are wall-clock, taken inside the event loop. Run on an optimised build:
 //   build/bench/calendar/calendar_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include <map>
 #include <string>
 
+#include "kalendo/CalendarWidget.h"
 #include "kalendo/calendar/cfCalendar.h"
 #include "kalendo/calendar/frmCalendar.h"
 #include "kalendo/platform/datelib/Environment.h"
@@ -168,11 +170,37 @@ void BM_QCalendarWidgetNextMonth(benchmark::State& state) {
     }
 }
 
+void BM_CalendarWidgetOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        auto* calendar = new kalendo::CalendarWidget;
+        calendar->setSelectedDate(QDate(2003, 3, 15));
+        g_app->Watch(Is(calendar));
+        calendar->show();
+        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
+        delete calendar;
+    }
+}
+
+void BM_CalendarWidgetNextMonth(benchmark::State& state) {
+    kalendo::CalendarWidget calendar;
+    calendar.setSelectedDate(QDate(2003, 3, 15));
+    ShowPainted(calendar, [&] { calendar.show(); });
+    for (auto _ : state) {
+        g_app->Watch(Is(&calendar));
+        const Clock::time_point start = Clock::now();
+        calendar.showNextMonth();
+        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
+    }
+}
+
 BENCHMARK(BM_PickerOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QCalendarWidgetOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PickerNextMonth)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QCalendarWidgetNextMonth)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PickerKeyMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalendarWidgetOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalendarWidgetNextMonth)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Prints the usual lines and keeps each benchmark's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -193,6 +221,10 @@ public:
             "<= 0.5");
         Row("a key move in the grid, beside the picker's own month step", "BM_PickerKeyMove/manual_time",
             "BM_PickerNextMonth/manual_time", "<= 1.0");
+        Row("CalendarWidget to first paint", "BM_CalendarWidgetOpen/manual_time", "BM_QCalendarWidgetOpen/manual_time",
+            "<= 0.75");
+        Row("CalendarWidget next month to redraw", "BM_CalendarWidgetNextMonth/manual_time",
+            "BM_QCalendarWidgetNextMonth/manual_time", "<= 0.5");
     }
 
 private:
