@@ -107,18 +107,6 @@ void BM_PickerOpen(benchmark::State& state) {
     }
 }
 
-void BM_QCalendarWidgetOpen(benchmark::State& state) {
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        auto* calendar = new QCalendarWidget;
-        calendar->setSelectedDate(QDate(2003, 3, 15));
-        g_app->Watch(Is(calendar));
-        calendar->show();
-        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
-        delete calendar;
-    }
-}
-
 // Shows a window and waits for its first paint.
 void ShowPainted(QWidget& window, const std::function<void()>& show) {
     g_app->Watch(Is(&window));
@@ -126,54 +114,48 @@ void ShowPainted(QWidget& window, const std::function<void()>& show) {
     g_app->AwaitPaint();
 }
 
-void BM_PickerNextMonth(benchmark::State& state) {
-    kalendo::frmCalendar picker;
+// Times each iteration's `step` until `window` has been repainted.
+void TimeRepaints(benchmark::State& state, QWidget& window, const std::function<void()>& step) {
+    for (auto _ : state) {
+        g_app->Watch(Is(&window));
+        const Clock::time_point start = Clock::now();
+        step();
+        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
+    }
+}
+
+// The picker shown on 15 March 2003 with the year free and week numbers, for steps in it.
+void ShowPickerForSteps(kalendo::frmCalendar& picker) {
     picker.PassDate = "03/15/2003";
     picker.ShowYear = true;
     picker.ShowWeeks = true;
     ShowPainted(picker, [&] { picker.Show(); });
-    for (auto _ : state) {
-        g_app->Watch(Is(&picker));
-        const Clock::time_point start = Clock::now();
-        picker.cmdMonPrevNext(1).click();
-        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
-    }
+}
+
+void BM_PickerNextMonth(benchmark::State& state) {
+    kalendo::frmCalendar picker;
+    ShowPickerForSteps(picker);
+    TimeRepaints(state, picker, [&] { picker.cmdMonPrevNext(1).click(); });
     picker.Unload();
 }
 
 void BM_PickerKeyMove(benchmark::State& state) {
     kalendo::frmCalendar picker;
-    picker.PassDate = "03/15/2003";
-    picker.ShowYear = true;
-    picker.ShowWeeks = true;
-    ShowPainted(picker, [&] { picker.Show(); });
+    ShowPickerForSteps(picker);
     picker.grdDays.setFocus();
-    for (auto _ : state) {
-        g_app->Watch(Is(&picker));
-        const Clock::time_point start = Clock::now();
+    TimeRepaints(state, picker, [&] {
         QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         QCoreApplication::sendEvent(&picker.grdDays, &right);
-        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
-    }
+    });
     picker.Unload();
 }
 
-void BM_QCalendarWidgetNextMonth(benchmark::State& state) {
-    QCalendarWidget calendar;
-    calendar.setSelectedDate(QDate(2003, 3, 15));
-    ShowPainted(calendar, [&] { calendar.show(); });
-    for (auto _ : state) {
-        g_app->Watch(Is(&calendar));
-        const Clock::time_point start = Clock::now();
-        calendar.showNextMonth();
-        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
-    }
-}
-
-void BM_CalendarWidgetOpen(benchmark::State& state) {
+// A calendar widget of type Calendar made, set to 15 March 2003 and shown, to its first paint.
+template <class Calendar>
+void TimeFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        auto* calendar = new kalendo::CalendarWidget;
+        auto* calendar = new Calendar;
         calendar->setSelectedDate(QDate(2003, 3, 15));
         g_app->Watch(Is(calendar));
         calendar->show();
@@ -182,17 +164,19 @@ void BM_CalendarWidgetOpen(benchmark::State& state) {
     }
 }
 
-void BM_CalendarWidgetNextMonth(benchmark::State& state) {
-    kalendo::CalendarWidget calendar;
+// showNextMonth on a shown calendar widget of type Calendar, to the redraw.
+template <class Calendar>
+void TimeNextMonth(benchmark::State& state) {
+    Calendar calendar;
     calendar.setSelectedDate(QDate(2003, 3, 15));
     ShowPainted(calendar, [&] { calendar.show(); });
-    for (auto _ : state) {
-        g_app->Watch(Is(&calendar));
-        const Clock::time_point start = Clock::now();
-        calendar.showNextMonth();
-        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
-    }
+    TimeRepaints(state, calendar, [&] { calendar.showNextMonth(); });
 }
+
+void BM_QCalendarWidgetOpen(benchmark::State& state) { TimeFirstPaint<QCalendarWidget>(state); }
+void BM_QCalendarWidgetNextMonth(benchmark::State& state) { TimeNextMonth<QCalendarWidget>(state); }
+void BM_CalendarWidgetOpen(benchmark::State& state) { TimeFirstPaint<kalendo::CalendarWidget>(state); }
+void BM_CalendarWidgetNextMonth(benchmark::State& state) { TimeNextMonth<kalendo::CalendarWidget>(state); }
 
 BENCHMARK(BM_PickerOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QCalendarWidgetOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -6,17 +6,12 @@
 #include <mutex>
 
 #include "kalendo/calendar/PickerTexts.h"
+#include "kalendo/calendar/QtDates.h"
 #include "kalendo/calendar/frmCalendar.h"
 
 namespace kalendo::picker {
 
 namespace {
-
-QDate ToQDate(std::chrono::sys_days day) {
-    const std::chrono::year_month_day civil{day};
-    return QDate(static_cast<int>(civil.year()), static_cast<int>(static_cast<unsigned>(civil.month())),
-                 static_cast<int>(static_cast<unsigned>(civil.day())));
-}
 
 // Qt numbers weekdays 1 Monday ... 7 Sunday.
 Qt::DayOfWeek ToQtDay(std::chrono::weekday day) { return static_cast<Qt::DayOfWeek>(day.iso_encoding()); }

@@ -1,8 +1,8 @@
 #include "kalendo/calendar/PickerTexts.h"
 
-#include <QDate>
 #include <QLocale>
 
+#include "kalendo/calendar/QtDates.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
 
 namespace kalendo::picker {
@@ -31,10 +31,7 @@ std::string MonthCaption(int month) {
 
 std::string StatusLineDate(DateValue date) {
     if (UsesEnglishTexts()) return Format(date, "dddd - mmmm d, yyyy");
-    const std::chrono::year_month_day civil = date.ToYearMonthDay();
-    const QDate day(static_cast<int>(civil.year()), static_cast<int>(static_cast<unsigned>(civil.month())),
-                    static_cast<int>(static_cast<unsigned>(civil.day())));
-    return QLocale().toString(day, QLocale::LongFormat).toStdString();
+    return QLocale().toString(ToQDate(date.ToYearMonthDay()), QLocale::LongFormat).toStdString();
 }
 
 }  // namespace kalendo::picker

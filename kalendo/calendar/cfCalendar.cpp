@@ -1,12 +1,12 @@
 #include "kalendo/calendar/cfCalendar.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "kalendo/calendar/LineEditText.h"
 #include "kalendo/calendar/PickDate.h"
+#include "kalendo/calendar/QtDates.h"
 #include "kalendo/calendar/frmCalendar.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
@@ -77,9 +77,7 @@ std::optional<QDate> PickDate(TextControl& box, bool showTime, bool showYear, bo
     std::optional<QDate> chosen;
     if (picker->Chosen) {
         box.SetText(ResultText(*picker, showTime));
-        const std::chrono::year_month_day day = CDate(picker->PassDate).ToYearMonthDay();
-        chosen = QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
-                       static_cast<int>(static_cast<unsigned>(day.day())));
+        chosen = picker::ToQDate(CDate(picker->PassDate).ToYearMonthDay());
     }
     picker->Unload();
     return chosen;

@@ -11,6 +11,7 @@
 
 #include "kalendo/MonthModel.h"
 #include "kalendo/calendar/MonthGridView.h"
+#include "kalendo/calendar/QtDates.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
 
 namespace kalendo {
@@ -19,15 +20,8 @@ namespace {
 
 using namespace std::chrono;
 
-sys_days ToDays(QDate date) {
-    return sys_days{year{date.year()} / month{static_cast<unsigned>(date.month())} / day{static_cast<unsigned>(date.day())}};
-}
-
-QDate ToQDate(sys_days day) {
-    const year_month_day civil{day};
-    return QDate(static_cast<int>(civil.year()), static_cast<int>(static_cast<unsigned>(civil.month())),
-                 static_cast<int>(static_cast<unsigned>(civil.day())));
-}
+using picker::ToQDate;
+using picker::ToSysDays;
 
 sys_days Today() { return Date().ToSysDays(); }
 
@@ -43,14 +37,14 @@ QToolButton* StepButton(QWidget* parent, Qt::ArrowType arrow, const char* name) 
 }  // namespace
 
 struct CalendarWidget::Parts {
-    explicit Parts(QWidget* owner) : grid(owner), month(Today(), WeekRule::FromLocale().FirstDay(), WeekRule::FromLocale()) {}
+    Parts(QWidget* owner, WeekRule rule) : grid(owner), month(Today(), rule.FirstDay(), rule) {}
 
     picker::MonthGridView grid;
     MonthModel month;
     QLabel* title = nullptr;
 };
 
-CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent), parts_(std::make_unique<Parts>(this)) {
+CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent), parts_(std::make_unique<Parts>(this, WeekRule::FromLocale())) {
     auto* header = new QHBoxLayout;
     QToolButton* previousYear = StepButton(this, Qt::LeftArrow, "Previous year");
     QToolButton* previousMonth = StepButton(this, Qt::LeftArrow, "Previous month");
@@ -119,7 +113,7 @@ void CalendarWidget::setSelectedDate(QDate date) {
     if (!date.isValid()) return;
     const QDate before = selectedDate();
     const int yearBefore = yearShown(), monthBefore = monthShown();
-    if (parts_->month.Select(ToDays(date))) Changed(before, yearBefore, monthBefore);
+    if (parts_->month.Select(ToSysDays(date))) Changed(before, yearBefore, monthBefore);
 }
 
 QDate CalendarWidget::minimumDate() const { return ToQDate(parts_->month.RangeFirst()); }
@@ -133,7 +127,7 @@ void CalendarWidget::setDateRange(QDate first, QDate last) {
     }
     const QDate before = selectedDate();
     const int yearBefore = yearShown(), monthBefore = monthShown();
-    parts_->month.SetRange(ToDays(first), ToDays(last));
+    parts_->month.SetRange(ToSysDays(first), ToSysDays(last));
     Changed(before, yearBefore, monthBefore);
 }
 

@@ -13,6 +13,7 @@
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/calendar/Contrast.h"
+#include "kalendo/calendar/QtDates.h"
 #include "kalendo/platform/datelib/Conversions.h"
 
 namespace kalendo {
@@ -31,9 +32,7 @@ std::optional<QDate> DateOfText(const QString& text) {
     const QDate local = QLocale().toDate(text.trimmed(), FieldFormat());
     if (local.isValid()) return local;
     if (const std::optional<DateValue> value = TryDateFromText(text.trimmed().toStdString())) {
-        const auto day = value->ToYearMonthDay();
-        return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
-                     static_cast<int>(static_cast<unsigned>(day.day())));
+        return picker::ToQDate(value->ToYearMonthDay());
     }
     return std::nullopt;
 }
@@ -123,11 +122,11 @@ void DateEdit::ShowDate() {
 void DateEdit::ReadText() {
     const std::optional<QDate> typed = DateOfText(parts_->edit->text());
     if (typed && *typed >= minimumDate() && *typed <= maximumDate()) {
-        setDate(*typed);
-        ShowDate();
+        setDate(*typed);  // shows the date in the field's own form, changed or not
         return;
     }
-    // Left for correcting, and marked: the text in red (of the contrast text needs), and told.
+    // Left for correcting, and marked: the text in a red that keeps the contrast text needs, and
+    // a description for screen readers.
     parts_->acceptable = false;
     QPalette marked = parts_->edit->palette();
     marked.setColor(QPalette::Text, picker::Readable(Qt::red, marked.color(QPalette::Base), picker::kDrawnTextContrast));
@@ -157,11 +156,8 @@ void DateEdit::showPopup() {
     parts_->calendar->setFocus(Qt::PopupFocusReason);
 }
 
-void DateEdit::hidePopup() {
-    if (!parts_->popup->isVisible()) return;
-    parts_->popup->hide();
-    parts_->edit->setFocus(Qt::PopupFocusReason);
-}
+// The popup's Hide gives the focus back to the field (see eventFilter).
+void DateEdit::hidePopup() { parts_->popup->hide(); }
 
 bool DateEdit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
