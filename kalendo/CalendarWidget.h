@@ -26,6 +26,7 @@ class CalendarWidget : public QWidget {
     Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectionChanged)
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate)
     Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate)
+    Q_PROPERTY(kalendo::WeekRule weekRule READ weekRule WRITE setWeekRule)
     Q_PROPERTY(bool weekNumbersVisible READ weekNumbersVisible WRITE setWeekNumbersVisible)
     Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek)
 
@@ -47,8 +48,8 @@ public:
     // std::invalid_argument when `last` is before `first`.
     void setDateRange(QDate first, QDate last);
 
-    // The rule of the week numbers; the grid's weeks start on its first day. (Not a Qt property:
-    // a rule has no empty value for QVariant to make.)
+    // The rule of the week numbers; the grid's weeks start on its first day. A row whose week
+    // belongs to another week-year than the shown year shows that year under its number.
     WeekRule weekRule() const;
     void setWeekRule(WeekRule rule);
     Qt::DayOfWeek firstDayOfWeek() const;

@@ -24,6 +24,7 @@ class DateEdit : public QWidget {
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate)
     Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate)
+    Q_PROPERTY(kalendo::WeekRule weekRule READ weekRule WRITE setWeekRule)
     Q_PROPERTY(bool acceptableInput READ hasAcceptableInput)
 
 public:

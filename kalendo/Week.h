@@ -40,6 +40,10 @@ public:
         }
     }
 
+    // ISO 8601, so that a rule can be held wherever a value is made first and set later
+    // (a QVariant, a Qt property, a container).
+    constexpr WeekRule() : WeekRule(std::chrono::Monday, 4) {}
+
     // ISO 8601: weeks from Monday, week 1 the one with the year's first Thursday (4 days).
     static constexpr WeekRule Iso() { return {std::chrono::Monday, 4}; }
     // The date utilities' rule: week 1 is the first week with at least six days in the new year,

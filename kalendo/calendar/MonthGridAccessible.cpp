@@ -152,8 +152,10 @@ QString MonthGridAccessible::CellName(int cell) const {
     // English names read weekday, day, month and year; other languages their own long date.
     const QString named = UsesEnglishTexts() ? QLocale().toString(date, QStringLiteral("dddd, d MMMM yyyy"))
                                              : QLocale().toString(date, QLocale::LongFormat);
-    return named +
-           QStringLiteral(", week %1").arg(month->WeekOf(month->CellDay(cell)).week);
+    // A week of another year than the day's says so: "Monday, 30 December 2024, week 1 of 2025".
+    const WeekDate week = month->WeekOf(month->CellDay(cell));
+    const QString ofYear = week.weekYear == date.year() ? QString() : QStringLiteral(" of %1").arg(week.weekYear);
+    return named + QStringLiteral(", week %1").arg(week.week) + ofYear;
 }
 
 QString MonthGridAccessible::ColumnName(int column) const {
@@ -165,7 +167,9 @@ QString MonthGridAccessible::ColumnName(int column) const {
 QString MonthGridAccessible::RowName(int row) const {
     const auto& month = Grid()->Month();
     if (!month) return {};
-    return QStringLiteral("Week %1").arg(month->RowWeek(row).week);
+    const WeekDate week = month->RowWeek(row);
+    const bool shownYear = week.weekYear == static_cast<int>(month->Shown().year());
+    return QStringLiteral("Week %1").arg(week.week) + (shownYear ? QString() : QStringLiteral(" of %1").arg(week.weekYear));
 }
 
 void* MonthGridAccessible::interface_cast(QAccessible::InterfaceType type) {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <chrono>
 
 #include "kalendo/calendar/Contrast.h"
@@ -57,6 +58,7 @@ void MonthGridView::SetMonth(const MonthModel& month) {
 void MonthGridView::SetWeekNumbersVisible(bool visible) {
     if (weekNumbersVisible_ == visible) return;
     weekNumbersVisible_ = visible;
+    updateGeometry();
     update();
 }
 
@@ -84,13 +86,40 @@ std::string MonthGridView::WeekCaption(int row) const {
     return std::to_string(month_->RowWeek(row).week);
 }
 
+std::string MonthGridView::WeekYearCaption(int row) const {
+    if (!month_) return {};
+    const int weekYear = month_->RowWeek(row).weekYear;
+    return weekYear == static_cast<int>(month_->Shown().year()) ? std::string() : std::to_string(weekYear);
+}
+
 void MonthGridView::SetFillsArea(bool fills) {
     fills_ = fills;
+    updateGeometry();
     update();
 }
 
+QFont MonthGridView::WeekYearFont() const {
+    QFont small = font();
+    if (small.pointSizeF() > 0) {
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+    } else {
+        small.setPixelSize(std::max(1, small.pixelSize() * 4 / 5));
+    }
+    return small;
+}
+
 int MonthGridView::WeekColumnWidth() const {
-    return weekNumbersVisible_ ? fontMetrics().horizontalAdvance(QStringLiteral("Wk 53")) : 0;
+    if (!weekNumbersVisible_) return 0;
+    return std::max(fontMetrics().horizontalAdvance(QStringLiteral("Wk 53")),
+                    QFontMetrics(WeekYearFont()).horizontalAdvance(QStringLiteral("0000")) + 2 * kCellMargin);
+}
+
+QSize MonthGridView::minimumSizeHint() const {
+    if (!fills_) return QWidget::minimumSizeHint();
+    const int lineHeight = fontMetrics().height();
+    const int rowHeight = weekNumbersVisible_ ? kCellMargin + lineHeight + QFontMetrics(WeekYearFont()).height()
+                                              : lineHeight * 3 / 2;
+    return {fontMetrics().horizontalAdvance(QStringLiteral("Wk 53 ")) * 8, HeaderHeight() + MonthModel::kRows * rowHeight + 1};
 }
 
 int MonthGridView::HeaderHeight() const { return fontMetrics().height() + 6; }
@@ -143,7 +172,19 @@ void MonthGridView::paintEvent(QPaintEvent*) {
         painter.drawText(WeekHeaderRect(), (fills_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop,
                          QString::fromLatin1(kWeekHeader));
         for (int row = 0; row < MonthModel::kRows; ++row) {
-            painter.drawText(WeekRect(row), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(WeekCaption(row)));
+            QRect place = WeekRect(row);
+            const std::string weekYear = fills_ ? WeekYearCaption(row) : std::string();
+            // Filling its area, the number (with its week-year) sits level with the centred days.
+            if (fills_) {
+                const int block = fontMetrics().height() + (weekYear.empty() ? 0 : QFontMetrics(WeekYearFont()).height());
+                place.setTop(place.top() + std::max(0, (place.height() - kCellMargin - block) / 2));
+            }
+            painter.drawText(place, Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(WeekCaption(row)));
+            if (weekYear.empty()) continue;
+            painter.setFont(WeekYearFont());
+            painter.drawText(place.adjusted(0, fontMetrics().height(), 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                             QString::fromStdString(weekYear));
+            painter.setFont(font());
         }
     }
     for (int cell = 0; cell < MonthModel::kCells; ++cell) PaintCell(painter, cell);

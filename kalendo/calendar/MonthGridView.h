@@ -39,7 +39,14 @@ public:
     uint32_t CellForeColor(int cell) const;
     std::string DayCaption(int column) const;
     std::string WeekCaption(int row) const;
+    // The row's week-year where it is not the shown year (a first week that began in December,
+    // a last week that ends in January), else empty. Drawn under the number when the control
+    // fills its area; the picker's fixed layout has no room for it.
+    std::string WeekYearCaption(int row) const;
     static constexpr const char* kWeekHeader = "Wk";
+
+    // Filling its area: room for the names, six rows and, with the week numbers, their week-years.
+    QSize minimumSizeHint() const override;
 
     // Places in pixels, inside the control.
     QRect CellRect(int cell) const;
@@ -70,6 +77,7 @@ private:
     // The filling layout: the week column's width and the day names' height, in pixels.
     int WeekColumnWidth() const;
     int HeaderHeight() const;
+    QFont WeekYearFont() const;
 
     std::optional<MonthModel> month_;
     bool weekNumbersVisible_ = false;

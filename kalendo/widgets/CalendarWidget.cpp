@@ -69,8 +69,6 @@ CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent), parts_(std::m
     picker::MonthGridView& grid = parts_->grid;
     grid.SetFillsArea(true);
     grid.setFocusPolicy(Qt::StrongFocus);
-    grid.setMinimumSize(grid.fontMetrics().horizontalAdvance(QStringLiteral("Wk 53 ")) * 8,
-                        grid.fontMetrics().height() * 10);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(header);

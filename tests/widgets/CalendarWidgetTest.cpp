@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -66,7 +67,9 @@ TEST_F(CalendarWidgetTest, StartsOnTodayWithItsProperties) {
     EXPECT_EQ(calendar.minimumDate(), QDate(100, 1, 1));
     EXPECT_EQ(calendar.maximumDate(), QDate(9999, 12, 31));
     EXPECT_TRUE(calendar.property("weekNumbersVisible").toBool());
-    calendar.setWeekRule(WeekRule::Us());
+    EXPECT_EQ(calendar.property("weekRule").value<WeekRule>(), WeekRule::SixDay(std::chrono::Monday));
+    EXPECT_TRUE(calendar.setProperty("weekRule", QVariant::fromValue(WeekRule::Us())));
+    EXPECT_EQ(calendar.weekRule(), WeekRule::Us());
     EXPECT_EQ(calendar.firstDayOfWeek(), Qt::Sunday);
     EXPECT_EQ(Grid().DayCaption(0), "Sun");
 }
@@ -120,9 +123,35 @@ TEST_F(CalendarWidgetTest, WeekNumbersFollowTheRule) {
     calendar.setSelectedDate(QDate(2024, 12, 30));
     const int row = Grid().Month()->SelectedCell() / 7;
     EXPECT_EQ(Grid().WeekCaption(row), "53");
+    EXPECT_EQ(Grid().WeekYearCaption(row), "");
     calendar.setWeekRule(WeekRule::Iso());
     EXPECT_EQ(Grid().WeekCaption(row), "1");
     EXPECT_EQ(calendar.selectedDate(), QDate(2024, 12, 30));
+}
+
+// A row of another week-year than the shown year names it, on screen and to a screen reader,
+// and the smallest calendar has room for it under the number.
+TEST_F(CalendarWidgetTest, RowsOfAnotherWeekYearShowIt) {
+    calendar.setWeekRule(WeekRule::Iso());
+    calendar.setSelectedDate(QDate(2021, 1, 15));
+    EXPECT_EQ(Grid().WeekCaption(0), "53");
+    EXPECT_EQ(Grid().WeekYearCaption(0), "2020");
+    EXPECT_EQ(Grid().WeekYearCaption(1), "");
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Grid());
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableCellInterface* first = table->tableInterface()->cellAt(0, 0)->tableCellInterface();
+    EXPECT_EQ(first->rowHeaderCells().front()->text(QAccessible::Name), "Week 53 of 2020");
+    EXPECT_EQ(table->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "Monday, 28 December 2020, week 53");
+    EXPECT_EQ(table->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), "Monday, 4 January 2021, week 1");
+
+    calendar.setSelectedDate(QDate(2024, 12, 15));
+    EXPECT_EQ(Grid().WeekYearCaption(5), "2025");
+    EXPECT_EQ(table->tableInterface()->cellAt(5, 0)->text(QAccessible::Name), "Monday, 30 December 2024, week 1 of 2025");
+
+    calendar.resize(calendar.minimumSizeHint());
+    QApplication::processEvents();
+    const int needed = Grid().fontMetrics().height() + QFontMetrics(Grid().font()).height() * 4 / 5;
+    EXPECT_GE(Grid().WeekRect(5).height(), needed);
 }
 
 }  // namespace
