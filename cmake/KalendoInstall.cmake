@@ -82,35 +82,22 @@ kalendo_install_headers(
 
 kalendo_install_export(KalendoDatesTargets kalendo_datelib kalendo_core kalendo_controls kalendo_dates)
 
-# --- Kalendo::calendar: the picker, ShowCalendar and the forms layer they stand on (Qt 6 Widgets) ---
+# --- Kalendo::calendar: the widgets and the picker's entry points (Qt 6 Widgets) ---
 
 if(TARGET kalendo_calendar)
   kalendo_prepare_for_export(
     TARGETS kalendo_forms kalendo_calendar kalendo_widgets
     NAMES   forms         calendar         widgets)
 
-  # cfCalendar.h and frmCalendar.h, and the grid and forms headers that frmCalendar.h builds on.
+  # What programs use: the widgets, and the picker's entry points with the adapter for a
+  # QLineEdit. The picker window and the forms layer it is written on stay inside the libraries;
+  # Kalendo::forms is exported only because a static Kalendo::calendar links it.
   kalendo_install_headers(
     kalendo/CalendarWidget.h
     kalendo/DateEdit.h
     kalendo/calendar/cfCalendar.h
-    kalendo/calendar/frmCalendar.h
-    kalendo/calendar/MonthGridView.h
     kalendo/calendar/LineEditText.h
-    kalendo/calendar/PickDate.h
-    kalendo/platform/forms/ApplicationEnd.h
-    kalendo/platform/forms/ComboBox.h
-    kalendo/platform/forms/CommandButton.h
-    kalendo/platform/forms/Control.h
-    kalendo/platform/forms/ControlArray.h
-    kalendo/platform/forms/Event.h
-    kalendo/platform/forms/Form.h
-    kalendo/platform/forms/Frame.h
-    kalendo/platform/forms/Label.h
-    kalendo/platform/forms/Line.h
-    kalendo/platform/forms/PictureBox.h
-    kalendo/platform/forms/SharedForm.h
-    kalendo/platform/forms/TextBox.h)
+    kalendo/calendar/PickDate.h)
 
   kalendo_install_export(KalendoCalendarTargets kalendo_forms kalendo_calendar kalendo_widgets)
 endif()
