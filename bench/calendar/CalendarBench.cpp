@@ -6,12 +6,21 @@
 //              QCalendarWidget::showNextMonth) to the end of the grid's repaint.
 //   KeyMove:   from a Right key on the picker's focused day grid to the end of its repaint.
 // And CalendarWidget, the widget for layouts, opened and stepped a month beside QCalendarWidget.
+// And DateEdit's popup, opened by F4 in its field, beside QDateEdit's calendar popup, opened by a
+// press on its arrow (QDateEdit has no key for it), each to the end of the popup's first paint.
+// Both reuse one field, opened once untimed and closed between openings, so that every timed
+// opening is a repeat one, with its calendar made and polished: what a user meets on all but the
+// first opening, and the same work on both sides (QDateEdit makes its calendar at the first).
 // Times are wall-clock, taken inside the event loop. Run on an optimised build:
 //   build/bench/calendar/calendar_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include <benchmark/benchmark.h>
 
 #include <QCalendarWidget>
+#include <QDateEdit>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -20,6 +29,7 @@
 #include <string>
 
 #include "kalendo/CalendarWidget.h"
+#include "kalendo/DateEdit.h"
 #include "kalendo/calendar/cfCalendar.h"
 #include "kalendo/calendar/frmCalendar.h"
 #include "kalendo/platform/datelib/Environment.h"
@@ -178,6 +188,79 @@ void BM_QCalendarWidgetNextMonth(benchmark::State& state) { TimeNextMonth<QCalen
 void BM_CalendarWidgetOpen(benchmark::State& state) { TimeFirstPaint<kalendo::CalendarWidget>(state); }
 void BM_CalendarWidgetNextMonth(benchmark::State& state) { TimeNextMonth<kalendo::CalendarWidget>(state); }
 
+// A date field on 15 March 2003, shown with the focus in it. Each iteration's `open` opens its
+// popup as a user does, timed to the end of the popup's first paint; `close` closes it again,
+// untimed. `popup` finds the popup's window, or null before it has been made.
+void TimePopupOpens(benchmark::State& state, QWidget& field, const std::function<QWidget*()>& popup,
+                    const std::function<void()>& open, const std::function<void()>& close) {
+    field.move(100, 100);
+    ShowPainted(field, [&] { field.show(); });
+    field.activateWindow();
+    field.setFocus();
+    QCoreApplication::processEvents();
+    g_app->Watch([&](QWidget* w) { return w == popup(); });
+    open();
+    if (popup() == nullptr || !popup()->isVisible()) {
+        g_app->Watch({});
+        state.SkipWithError("the popup did not open");
+        return;
+    }
+    g_app->AwaitPaint();
+    close();
+    QCoreApplication::processEvents();
+    QWidget* const window = popup();
+    for (auto _ : state) {
+        g_app->Watch(Is(window));
+        const Clock::time_point start = Clock::now();
+        open();
+        if (!window->isVisible()) {
+            g_app->Watch({});
+            state.SkipWithError("the popup did not open");
+            break;
+        }
+        state.SetIterationTime(Seconds(start, g_app->AwaitPaint()));
+        close();
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_DateEditPopup(benchmark::State& state) {
+    kalendo::DateEdit field;
+    field.setDate(QDate(2003, 3, 15));
+    TimePopupOpens(
+        state, field, [&] { return field.calendar()->window(); },
+        [&] {
+            QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+            QCoreApplication::sendEvent(field.lineEdit(), &f4);
+        },
+        [&] { field.hidePopup(); });
+}
+
+void BM_QDateEditPopup(benchmark::State& state) {
+    QDateEdit field(QDate(2003, 3, 15));
+    field.setCalendarPopup(true);
+    // The popup's calendar, looked up rather than asked for, since calendarWidget() would make it.
+    const auto popup = [&]() -> QWidget* {
+        auto* calendar = field.findChild<QCalendarWidget*>();
+        return calendar != nullptr ? calendar->window() : nullptr;
+    };
+    TimePopupOpens(
+        state, field, popup,
+        [&] {
+            // The middle of the arrow, where QDateEdit looks for a press that opens the calendar.
+            QStyleOptionComboBox option;
+            option.initFrom(&field);
+            option.editable = true;
+            option.subControls = QStyle::SC_All;
+            const QPoint arrow =
+                field.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &field).center();
+            QMouseEvent press(QEvent::MouseButtonPress, arrow, field.mapToGlobal(arrow), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&field, &press);
+        },
+        [&] { popup()->hide(); });
+}
+
 BENCHMARK(BM_PickerOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QCalendarWidgetOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PickerNextMonth)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -185,6 +268,8 @@ BENCHMARK(BM_QCalendarWidgetNextMonth)->UseManualTime()->Unit(benchmark::kMicros
 BENCHMARK(BM_PickerKeyMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalendarWidgetOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalendarWidgetNextMonth)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DateEditPopup)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QDateEditPopup)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Prints the usual lines and keeps each benchmark's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -209,6 +294,8 @@ public:
             "<= 0.75");
         Row("CalendarWidget next month to redraw", "BM_CalendarWidgetNextMonth/manual_time",
             "BM_QCalendarWidgetNextMonth/manual_time", "<= 0.5");
+        Row("DateEdit's popup to first paint, beside QDateEdit's", "BM_DateEditPopup/manual_time",
+            "BM_QDateEditPopup/manual_time", "<= 1.0");
     }
 
 private:
@@ -223,15 +310,20 @@ private:
 
 }  // namespace
 
-// The offscreen platform says at every fixed-size window that it cannot pass size hints on.
-void QuietAboutSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("propagateSizeHints"))) return;
+// The offscreen platform says at every fixed-size window that it cannot pass size hints on, and
+// at every popup that it can neither raise it nor grab the keyboard: printed inside the timings.
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints")) ||
+        message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("does not support grabbing"))) {
+        return;
+    }
     std::fputs(qFormatLogMessage(type, context, message).toLocal8Bit().append('\n').constData(), stderr);
 }
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietAboutSizeHints);
+    qInstallMessageHandler(QuietOffscreen);
     // The same grid in every run.
     const kalendo::environment::ScopedPin pin(kalendo::DateValue::FromDayNumber(kalendo::DayNumberFromCivil(2003, 3, 15)));
     PaintWatch app(argc, argv);
