@@ -284,15 +284,17 @@ public:
     }
 
     void PrintRatios() const {
-        std::printf("\n| Step | picker (us) | QCalendarWidget (us) | ratio | target |\n|---|---:|---:|---:|---:|\n");
-        Row("open to first paint", "BM_PickerOpen/manual_time", "BM_QCalendarWidgetOpen/manual_time", "<= 0.75");
-        Row("next month to redraw", "BM_PickerNextMonth/manual_time", "BM_QCalendarWidgetNextMonth/manual_time",
-            "<= 0.5");
+        // Each row: Kalendo's time, the time it is measured against, their ratio and its target.
+        std::printf("\n| Step | Kalendo (us) | beside (us) | ratio | target |\n|---|---:|---:|---:|---:|\n");
+        Row("picker open to first paint, beside QCalendarWidget's", "BM_PickerOpen/manual_time",
+            "BM_QCalendarWidgetOpen/manual_time", "<= 0.75");
+        Row("picker next month to redraw, beside showNextMonth()", "BM_PickerNextMonth/manual_time",
+            "BM_QCalendarWidgetNextMonth/manual_time", "<= 0.5");
         Row("a key move in the grid, beside the picker's own month step", "BM_PickerKeyMove/manual_time",
             "BM_PickerNextMonth/manual_time", "<= 1.0");
-        Row("CalendarWidget to first paint", "BM_CalendarWidgetOpen/manual_time", "BM_QCalendarWidgetOpen/manual_time",
-            "<= 0.75");
-        Row("CalendarWidget next month to redraw", "BM_CalendarWidgetNextMonth/manual_time",
+        Row("CalendarWidget to first paint, beside QCalendarWidget's", "BM_CalendarWidgetOpen/manual_time",
+            "BM_QCalendarWidgetOpen/manual_time", "<= 0.75");
+        Row("CalendarWidget next month to redraw, beside showNextMonth()", "BM_CalendarWidgetNextMonth/manual_time",
             "BM_QCalendarWidgetNextMonth/manual_time", "<= 0.5");
         Row("DateEdit's popup to first paint, beside QDateEdit's", "BM_DateEditPopup/manual_time",
             "BM_QDateEditPopup/manual_time", "<= 1.0");
