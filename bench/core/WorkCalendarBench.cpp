@@ -136,14 +136,8 @@ void RegisterAll() {
 }  // namespace kalendo::bench
 
 int main(int argc, char** argv) {
-    using kalendo::bench::RatioReporter;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!kalendo::bench::CountsAgree()) return 1;
-    kalendo::bench::RegisterAll();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTable(
+    return kalendo::bench::RunWithTable(
+        argc, argv, kalendo::bench::CountsAgree, kalendo::bench::RegisterAll,
         {
             {"Monday-Friday count, plain std::chrono", "ChronoMondayToFriday", false},
             {"BusinessDays, Monday-Friday, no holidays (the floor)", "MondayToFriday", false},
@@ -153,6 +147,4 @@ int main(int argc, char** argv) {
             {"AddBusinessDays, up to 1000 days, 10 holidays a year", "AddBusinessDays", false},
         },
         "MondayToFriday", "");
-    benchmark::Shutdown();
-    return 0;
 }

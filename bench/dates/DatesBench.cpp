@@ -160,14 +160,8 @@ void RegisterAll() {
 }  // namespace kalendo::bench
 
 int main(int argc, char** argv) {
-    using kalendo::bench::RatioReporter;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!kalendo::bench::WeekNumbersAgree()) return 1;
-    kalendo::bench::RegisterAll();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTable(
+    return kalendo::bench::RunWithTable(
+        argc, argv, kalendo::bench::WeekNumbersAgree, kalendo::bench::RegisterAll,
         {
             {"std::chrono week number (the floor)", "ChronoWeekNumber", false},
             {"ICU week number (setTime + get)", "IcuWeekNumber", false},
@@ -193,6 +187,4 @@ int main(int argc, char** argv) {
             {"text to date, \"mm/dd/yyyy\"", "DateFromText", false},
         },
         "ChronoWeekNumber", "IcuWeekNumber");
-    benchmark::Shutdown();
-    return 0;
 }

@@ -35,4 +35,17 @@ void RatioReporter::PrintTable(const std::vector<Row>& rows, const std::string& 
     std::fflush(stdout);
 }
 
+int RunWithTable(int argc, char** argv, bool (*agree)(), void (*registerAll)(),
+                 const std::vector<RatioReporter::Row>& rows, const std::string& floor, const std::string& icu) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!agree()) return 1;
+    registerAll();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintTable(rows, floor, icu);
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace kalendo::bench

@@ -30,4 +30,9 @@ private:
     std::map<std::string, double> nanoseconds_;
 };
 
+// A benchmark program's main: checks that the timed answers agree with their oracle (`agree`
+// says why not and gives false), registers the benchmarks, runs them, and ends with the table.
+int RunWithTable(int argc, char** argv, bool (*agree)(), void (*registerAll)(),
+                 const std::vector<RatioReporter::Row>& rows, const std::string& floor, const std::string& icu);
+
 }  // namespace kalendo::bench

@@ -167,9 +167,9 @@ QString MonthGridAccessible::ColumnName(int column) const {
 QString MonthGridAccessible::RowName(int row) const {
     const auto& month = Grid()->Month();
     if (!month) return {};
-    const WeekDate week = month->RowWeek(row);
-    const bool shownYear = week.weekYear == static_cast<int>(month->Shown().year());
-    return QStringLiteral("Week %1").arg(week.week) + (shownYear ? QString() : QStringLiteral(" of %1").arg(week.weekYear));
+    const std::string weekYear = Grid()->WeekYearCaption(row);
+    return QStringLiteral("Week %1").arg(month->RowWeek(row).week) +
+           (weekYear.empty() ? QString() : QStringLiteral(" of %1").arg(QString::fromStdString(weekYear)));
 }
 
 void* MonthGridAccessible::interface_cast(QAccessible::InterfaceType type) {

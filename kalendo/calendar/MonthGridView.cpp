@@ -171,17 +171,19 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     if (weekNumbersVisible_) {
         painter.drawText(WeekHeaderRect(), (fills_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop,
                          QString::fromLatin1(kWeekHeader));
+        const QFont yearFont = WeekYearFont();
+        const int yearHeight = QFontMetrics(yearFont).height();
         for (int row = 0; row < MonthModel::kRows; ++row) {
             QRect place = WeekRect(row);
             const std::string weekYear = fills_ ? WeekYearCaption(row) : std::string();
             // Filling its area, the number (with its week-year) sits level with the centred days.
             if (fills_) {
-                const int block = fontMetrics().height() + (weekYear.empty() ? 0 : QFontMetrics(WeekYearFont()).height());
+                const int block = fontMetrics().height() + (weekYear.empty() ? 0 : yearHeight);
                 place.setTop(place.top() + std::max(0, (place.height() - kCellMargin - block) / 2));
             }
             painter.drawText(place, Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(WeekCaption(row)));
             if (weekYear.empty()) continue;
-            painter.setFont(WeekYearFont());
+            painter.setFont(yearFont);
             painter.drawText(place.adjusted(0, fontMetrics().height(), 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                              QString::fromStdString(weekYear));
             painter.setFont(font());

@@ -41,7 +41,8 @@ public:
     std::string WeekCaption(int row) const;
     // The row's week-year where it is not the shown year (a first week that began in December,
     // a last week that ends in January), else empty. Drawn under the number when the control
-    // fills its area; the picker's fixed layout has no room for it.
+    // fills its area (the picker's fixed layout has no room for it), and named to screen readers
+    // in both.
     std::string WeekYearCaption(int row) const;
     static constexpr const char* kWeekHeader = "Wk";
 

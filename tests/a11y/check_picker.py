@@ -1,7 +1,8 @@
 # What a screen reader is told of the demo and its picker, over the real accessibility bus:
 # the picker opened from the demo is a dialog named "Select Date" whose table has 42 named day
 # cells under weekday headers; no button of it is unnamed; the focus moves onto a day and with
-# it, and a month step renames the table.
+# it, and a month step renames the table; week row headers name a week-year of another year.
+import re
 import subprocess
 import sys
 import time
@@ -122,7 +123,27 @@ renamed = [name for kind, on, name, role in events if kind.endswith("accessible-
 check(bool(renamed), "a month step did not rename the table: %r" % events)
 check(focused_cell(table) is not None, "no day cell is focused after the keys")
 
+# Week row headers name their week, and the week-year too where it is not the shown year: month
+# steps back reach such a row within 13 months (a December's last rows or a January's first).
+def row_headers():
+    return [acc.name for acc in walk(table) if acc.getRoleName() == "table row header"]
+
+
+for _ in range(13):
+    rows = row_headers()
+    check(len(rows) == 6, "the table %r has %d week row headers, not 6: %r" % (table.name, len(rows), rows))
+    other = [name for name in rows if " of " in name]
+    if other:
+        break
+    keys("Prior")
+    time.sleep(0.5)
+shown = int(re.search(r"\d+$", table.name).group(0))
+check(all(re.fullmatch(r"Week \d+( of \d+)?", name) for name in rows), "week row headers are named %r" % rows)
+check(bool(other), "no row header named another week-year in 13 months back to %r" % table.name)
+check(all(abs(int(name.split(" of ")[1]) - shown) == 1 for name in other),
+      "in %r the row headers %r name a week-year that is not a neighbour of the shown year" % (table.name, other))
+
 keys("Escape")
 if failures:
     sys.exit(1)
-print("a11y: the picker is a dialog with 42 named day cells, named buttons, and announced moves")
+print("a11y: the picker is a dialog with 42 named day cells, named buttons, announced moves, and weeks of other years named")
