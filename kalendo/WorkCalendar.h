@@ -25,6 +25,7 @@
 // it, or a result that would fall outside it, is std::out_of_range. Each question takes
 // O(log holidays): whole weeks are counted in closed form and holidays are found through an index.
 
+#include <array>
 #include <chrono>
 #include <concepts>
 #include <cstddef>
@@ -70,7 +71,7 @@ public:
     // The days given: Weekend(Friday, Saturday). std::invalid_argument for one that is no weekday.
     template <class... Days>
         requires(sizeof...(Days) > 0 && (std::same_as<Days, std::chrono::weekday> && ...))
-    explicit Weekend(Days... days) : mask_(MaskOf({days...})) {}
+    explicit Weekend(Days... days) : mask_(MaskOf(std::array<std::chrono::weekday, sizeof...(Days)>{days...})) {}
     // The same as a braced list, so that WorkCalendar({Friday, Saturday}, holidays) reads naturally.
     template <std::same_as<std::chrono::weekday> Day>
     Weekend(std::initializer_list<Day> days) : mask_(MaskOf(std::span(days.begin(), days.size()))) {}
@@ -160,8 +161,8 @@ public:
                                           BusinessDayConvention startConvention = BusinessDayConvention::Following) const;
     // `day` n months later (n < 0: earlier), on the same day of the month or the month's last day
     // when it has fewer, then adjusted by `convention`. With `endOfMonth`, a day on or after its
-    // month's last business day lands on the last business day of the new month (QuantLib's
-    // advance with endOfMonth; with Unadjusted, the last day of a month goes to the last day).
+    // month's last business day lands on the last business day of the new month, whatever the
+    // convention (QuantLib's advance with endOfMonth). n == 0 only adjusts the day.
     std::chrono::sys_days AddMonths(std::chrono::sys_days day, int n, BusinessDayConvention convention,
                                     bool endOfMonth = false) const;
     std::chrono::sys_days AddYears(std::chrono::sys_days day, int n, BusinessDayConvention convention,

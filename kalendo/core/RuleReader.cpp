@@ -98,7 +98,7 @@ public:
     std::string_view Word(const char* what) {
         if (AtEnd()) Fail(at_, std::string(what) + " is missing");
         const Token& token = tokens_[next_++];
-        if (token.quoted) Fail(at_, std::string(what) + " is missing before the name \"" + std::string(token.text) + "\"");
+        if (token.quoted) Fail(at_, std::string(what) + " is missing before the name " + Quoted(token.text));
         return token.text;
     }
     std::string_view Name(const char* what) {
@@ -113,7 +113,7 @@ public:
         const std::optional<int> year = Integer(word);
         if (!year || word.size() != 4 || word.find_first_not_of("0123456789") != std::string_view::npos ||
             *year < kFirstRuleYear) {
-            Fail(at_, std::string(what) + " must be a year of four digits, 0001 to 9999, not " + std::string(word));
+            Fail(at_, std::string(what) + " must be a year of four digits, 0001 to 9999, not " + Quoted(word));
         }
         return *year;
     }
@@ -121,7 +121,7 @@ public:
         const std::string_view word = Word(what);
         const std::optional<int> offset = Integer(word);
         if (!offset || *offset < -kMaxOffset || *offset > kMaxOffset) {
-            Fail(at_, std::string(what) + " must be a number of days, -366 to 366, not " + std::string(word));
+            Fail(at_, std::string(what) + " must be a number of days, -366 to 366, not " + Quoted(word));
         }
         return *offset;
     }
@@ -129,7 +129,7 @@ public:
         const std::string_view word = Word("a weekday");
         const auto found = std::find(kWeekdays.begin(), kWeekdays.end(), word);
         if (found == kWeekdays.end()) {
-            Fail(at_, "\"" + std::string(word) + "\" is no weekday: write Mon, Tue, Wed, Thu, Fri, Sat or Sun");
+            Fail(at_, Quoted(word) + " is no weekday: write Mon, Tue, Wed, Thu, Fri, Sat or Sun");
         }
         return std::chrono::weekday{static_cast<unsigned>(found - kWeekdays.begin())};
     }
@@ -137,7 +137,7 @@ public:
         const std::string_view word = Word("a month");
         const auto found = std::find(kMonths.begin(), kMonths.end(), word);
         if (found == kMonths.end()) {
-            Fail(at_, "\"" + std::string(word) + "\" is no month: write Jan, Feb, Mar, ... Dec");
+            Fail(at_, Quoted(word) + " is no month: write Jan, Feb, Mar, ... Dec");
         }
         return std::chrono::month{static_cast<unsigned>(found - kMonths.begin() + 1)};
     }
@@ -159,7 +159,7 @@ public:
         const std::optional<unsigned> y = shaped && withYear ? digits(0, 4) : std::optional<unsigned>{2000};
         const std::optional<unsigned> m = shaped ? digits(yearDigits, 2) : std::nullopt;
         const std::optional<unsigned> d = shaped ? digits(yearDigits + 3, 2) : std::nullopt;
-        if (!y || !m || !d) Fail(at_, "\"" + std::string(word) + "\" is no date: write " + std::string(shape));
+        if (!y || !m || !d) Fail(at_, Quoted(word) + " is no date: write " + std::string(shape));
         if (*m < 1 || *m > 12) Fail(at_, "there is no month " + std::to_string(*m) + " (01 to 12)");
         // Without a year, 29 February stands for the leap years' day: 2000 was one.
         const std::chrono::year_month_day date{std::chrono::year{static_cast<int>(*y)}, std::chrono::month{*m},
@@ -167,7 +167,7 @@ public:
         if (*y < static_cast<unsigned>(kFirstRuleYear)) Fail(at_, "the year must be 0001 to 9999");
         if (!date.ok()) {
             const unsigned last = static_cast<unsigned>((date.year() / date.month() / std::chrono::last).day());
-            Fail(at_, "\"" + std::string(word) + "\" is no day of the calendar: that month has the days 01 to " +
+            Fail(at_, Quoted(word) + " is no day of the calendar: that month has the days 01 to " +
                           std::to_string(last));
         }
         return date;
@@ -198,8 +198,8 @@ Observance ObservanceOf(Reader& reader) {
     for (const Named& named : kNames) {
         if (named.word == word) return named.observance;
     }
-    Fail(reader.At(), "\"" + std::string(word) +
-                          "\" is no observance: write none, nearest, sunday-monday, saturday-friday, next or previous");
+    Fail(reader.At(), Quoted(word) +
+                          " is no observance: write none, nearest, sunday-monday, saturday-friday, next or previous");
 }
 
 // Where an include is read from, and how a file is told from another for cycles.
@@ -250,8 +250,9 @@ private:
             }
             Reader reader(at, tokens);
             if (tokens[0].text == "weekend") {
+                const Weekend weekend = ReadWeekend(reader);
                 if (own) Fail(at, "the weekend is set twice in this file");
-                own = ReadWeekend(reader);
+                own = weekend;
             } else if (tokens[0].text == "include") {
                 reader.Word("include");
                 const std::string name(reader.Name("the file to include"));
@@ -259,8 +260,8 @@ private:
                 std::optional<Weekend> weekend = Include(name, origin, at, set);
                 if (!included) included = weekend;
             } else {
-                Fail(at, "\"" + std::string(tokens[0].text) +
-                             "\" is no statement: a line is a rule, which begins with the holiday's name in double "
+                Fail(at, Quoted(tokens[0].text) +
+                             " is no statement: a line is a rule, which begins with the holiday's name in double "
                              "quotes, \"weekend\" or \"include\"");
             }
         }
@@ -302,7 +303,7 @@ private:
             if (file.name == name) return ReadFile(file.text, file.name, {"shipped " + name, std::nullopt}, set);
             shipped += (shipped.empty() ? "" : ", ") + std::string(file.name);
         }
-        Fail(at, "there is no file \"" + name + "\"" + (origin.folder ? " beside this one" : "") +
+        Fail(at, "there is no file " + Quoted(name) + (origin.folder ? " beside this one" : "") +
                      " and no shipped calendar file of that name (" + shipped + ")");
     }
 
@@ -311,7 +312,7 @@ private:
         HolidayRule rule;
         rule.name = reader.Name("the holiday's name");
         for (const HolidayRule& earlier : set.rules) {
-            if (earlier.name == rule.name) Fail(at, "a holiday \"" + rule.name + "\" is already defined");
+            if (earlier.name == rule.name) Fail(at, "a holiday " + Quoted(rule.name) + " is already defined");
         }
         const std::string_view kind = reader.Word("the rule after the name (fixed, nth, last, easter, ...)");
         if (kind == "fixed") {
@@ -324,7 +325,7 @@ private:
             const std::string_view word = reader.Word("the number of the weekday in its month (1 to 5)");
             const std::optional<int> nth = Integer(word);
             if (!nth || *nth < 1 || *nth > 5) {
-                Fail(at, "\"" + std::string(word) + "\" is no place of a weekday in its month: a month has at most "
+                Fail(at, Quoted(word) + " is no place of a weekday in its month: a month has at most "
                                                     "five of a weekday (1 to 5; the last one is \"last\")");
             }
             rule.nth = static_cast<unsigned>(*nth);
@@ -343,11 +344,11 @@ private:
             const auto earlier = std::find_if(set.rules.begin(), set.rules.end(),
                                               [&](const HolidayRule& r) { return r.name == reference; });
             if (earlier == set.rules.end()) {
-                Fail(at, "no holiday \"" + std::string(reference) + "\" is defined before this line");
+                Fail(at, "no holiday " + Quoted(reference) + " is defined before this line");
             }
             if (earlier->observe == Observance::Next || earlier->observe == Observance::Previous) {
-                Fail(at, "\"" + std::string(reference) +
-                             "\" moves to the next or previous business day, so no day can be counted from it");
+                Fail(at, Quoted(reference) +
+                             " moves to the next or previous business day, so no day can be counted from it");
             }
             rule.reference = static_cast<std::size_t>(earlier - set.rules.begin());
             rule.offset = reader.Offset("the days after it");
@@ -355,8 +356,8 @@ private:
             rule.kind = RuleKind::Once;
             rule.once = reader.Date(true);
         } else {
-            Fail(at, "\"" + std::string(kind) +
-                         "\" is no rule: write fixed, nth, last, easter, orthodox-easter, after or once");
+            Fail(at, Quoted(kind) +
+                         " is no rule: write fixed, nth, last, easter, orthodox-easter, after or once");
         }
         ReadOptions(reader, rule);
         set.rules.push_back(std::move(rule));
@@ -366,7 +367,7 @@ private:
         const Place& at = reader.At();
         bool observe = false, from = false, until = false, except = false;
         const auto once = [&](bool& seen, std::string_view option) {
-            if (seen) Fail(at, "\"" + std::string(option) + "\" is given twice");
+            if (seen) Fail(at, Quoted(option) + " is given twice");
             seen = true;
         };
         while (!reader.AtEnd()) {
@@ -385,7 +386,7 @@ private:
                 do rule.exceptYears.push_back(reader.Year("a year after \"except\""));
                 while (!reader.AtEnd() && !reader.Peek().quoted && Integer(reader.Peek().text));
             } else {
-                Fail(at, "\"" + std::string(option) + "\" is no option: write observe, from, until or except");
+                Fail(at, Quoted(option) + " is no option: write observe, from, until or except");
             }
         }
         if (rule.fromYear > rule.untilYear) {

@@ -331,14 +331,10 @@ sys_days WorkCalendar::AddMonths(sys_days day, int n, BusinessDayConvention conv
     const sys_days moved = std::min(sys_days{target / date.day()}, lastOfMonth);
     CheckInRange(moved, kOperation);
     if (endOfMonth) {
-        if (convention == BusinessDayConvention::Unadjusted) {
-            if (date.day() == (date.year() / date.month() / std::chrono::last).day()) return lastOfMonth;
-        } else {
-            // On or after the month's last business day: the next business day is in another month.
-            const bool atEnd = day == lastDay_ || std::chrono::year_month_day{NextBusinessDay(day + days{1}, kOperation)}
-                                                          .month() != date.month();
-            if (atEnd) return PreviousBusinessDay(lastOfMonth, kOperation);
-        }
+        // On or after the month's last business day: the next business day is in another month.
+        const bool atEnd = day == lastDay_ ||
+                           std::chrono::year_month_day{NextBusinessDay(day + days{1}, kOperation)}.month() != date.month();
+        if (atEnd) return PreviousBusinessDay(lastOfMonth, kOperation);
     }
     return AdjustChecked(moved, convention, kOperation);
 }
