@@ -54,11 +54,19 @@ const char* ConventionName(BusinessDayConvention convention) {
 namespace detail {
 
 std::string IsoDay(sys_days day) {
-    const std::chrono::year_month_day date{day};
-    const int y = static_cast<int>(date.year());
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%04d-%02u-%02u", y < 0 ? "-" : "", y < 0 ? -y : y,
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    // The civil date in 64 bits: std::chrono::year holds only the years -32767 to 32767, and a
+    // message may name a day far outside them.
+    const std::int64_t z = day.time_since_epoch().count() + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1, m = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    char text[96];
+    std::snprintf(text, sizeof text, "%s%04lld-%02lld-%02lld", y < 0 ? "-" : "", static_cast<long long>(y < 0 ? -y : y),
+                  static_cast<long long>(m), static_cast<long long>(d));
     return text;
 }
 
@@ -106,8 +114,8 @@ WorkCalendar::WorkCalendar(Weekend weekend, std::vector<sys_days> holidays)
     holidays.erase(std::unique(holidays.begin(), holidays.end()), holidays.end());
     if (!holidays.empty() && (holidays.front() < firstDay_ || holidays.back() > lastDay_)) {
         const sys_days outside = holidays.front() < firstDay_ ? holidays.front() : holidays.back();
-        throw std::out_of_range("the holiday " + std::to_string(outside.time_since_epoch().count()) +
-                                " (days from 1970-01-01) lies outside the years -32767 to 32767");
+        throw std::out_of_range("WorkCalendar: the holiday " + detail::IsoDay(outside) +
+                                " lies outside the years -32767 to 32767");
     }
     listed_.reserve(holidays.size());
     for (sys_days day : holidays) listed_.push_back({day, 0});

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -14,6 +16,7 @@
 
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/WorkCalendar.h"
+#include "tests/core/BruteCalendar.h"
 #include "tests/core/ChronoText.h"
 #include "tests/core/RandomSeed.h"
 
@@ -99,6 +102,74 @@ TEST(WorkCalendar, RefusesAWeekendDayThatIsNoWeekday) {
     }
 }
 
+TEST(WorkCalendar, DaysAndAnswersOutsideItsRangeAreOutOfRange) {
+    const WorkCalendar list(kChristmas);
+    const WorkCalendar target = WorkCalendar::Named("TARGET");
+    WorkCalendar lastDayOff(Weekend::None());
+    lastDayOff.AddHoliday(year::max() / December / 31, "The end");
+    const sys_days far{days{100'000'000}};  // some 270,000 years on
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        const char* label;
+        std::function<void()> call;
+        const char* says;
+    } cases[] = {
+        {"a day past the years of std::chrono", [&] { list.IsBusinessDay(far); },
+         "IsBusinessDay: the day 275760-09-13 lies outside this working calendar's range, -32767-01-01 to 32767-12-31"},
+        {"a count to it", [&] { list.BusinessDays(Day(2025, 1, 1), far); }, "BusinessDays: the day 275760-09-13"},
+        {"an inclusive count to it", [&] { list.BusinessDaysInclusive(far, Day(2025, 1, 1)); }, "275760-09-13"},
+        {"INT64_MAX business days", [&] { list.AddBusinessDays(Day(2025, 1, 1), kMax); },
+         "AddBusinessDays: 9223372036854775807 business days from 2025-01-01 lie outside"},
+        {"INT64_MIN business days", [&] { list.AddBusinessDays(Day(2025, 1, 1), kMin, BusinessDayConvention::Unadjusted); },
+         "-9223372036854775808 business days from 2025-01-01"},
+        {"a rule calendar before year 1", [&] { target.IsBusinessDay(Day(0, 12, 31)); },
+         "the day 0000-12-31 lies outside this working calendar's range, 0001-01-01 to 9999-12-31"},
+        {"a step past 9999", [&] { target.AddBusinessDays(Day(9999, 12, 31), 1); }, "1 business days from 9999-12-31"},
+        {"a step before year 1", [&] { target.AddBusinessDays(Day(1, 1, 2), -1); }, "-1 business days from 0001-01-02"},
+        {"Following past the last day", [&] { lastDayOff.Adjust(year::max() / December / 31, BusinessDayConvention::Following); },
+         "Adjust: the business day asked for lies outside"},
+        {"INT_MAX months", [&] { target.AddMonths(Day(2025, 1, 31), std::numeric_limits<int>::max(), BusinessDayConvention::Following); },
+         "AddMonths: 2147483647 months from 2025-01-31 lie outside"},
+        {"INT_MIN years", [&] { target.AddYears(Day(2025, 1, 31), std::numeric_limits<int>::min(), BusinessDayConvention::Following); },
+         "AddYears: -2147483648 years"},
+        {"8000 years", [&] { target.AddYears(Day(2025, 1, 31), 8000, BusinessDayConvention::Following); },
+         "AddMonths: 96000 months from 2025-01-31"},
+        {"holidays up to year 10000", [&] { target.Holidays(Day(2025, 1, 1), Day(10000, 1, 1)); }, "Holidays: the day 10000-01-01"},
+        {"a holiday in year 10000", [&] { WorkCalendar(target).AddHoliday(Day(10000, 1, 1)); }, "AddHolidays: the day 10000-01-01"},
+        {"a holiday given past the years", [&] { WorkCalendar(std::vector<sys_days>{far}); }, "outside the years -32767 to 32767"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.label << ": no error";
+        } catch (const std::out_of_range& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.label << ": " << e.what();
+        }
+    }
+    // Up to the ends themselves all is well.
+    EXPECT_EQ(Iso(target.AddBusinessDays(Day(1, 1, 1), 0)), "0001-01-02") << "New Year's Day on a Monday";
+    EXPECT_EQ(Iso(target.Adjust(Day(9999, 12, 31), BusinessDayConvention::Preceding)), "9999-12-31");
+    EXPECT_EQ(Iso(list.AddBusinessDays(year::max() / December / 1, 5)), "32767-12-08");
+    EXPECT_EQ(lastDayOff.BusinessDaysInclusive(year::max() / December / 1, year::max() / December / 31), 30);
+}
+
+TEST(WorkCalendar, HolidaysAreAddedRemovedAndListedWithNames) {
+    WorkCalendar calendar(kChristmas);
+    EXPECT_EQ(calendar.Holidays(Day(2025, 12, 1), Day(2026, 1, 31)),
+              (std::vector<Holiday>{{Day(2025, 12, 25), ""}, {Day(2025, 12, 26), ""}, {Day(2026, 1, 1), ""}}));
+    calendar.AddHoliday(Day(2025, 12, 25), "Christmas Day").AddHoliday(Day(2025, 12, 27), "Saturday off");
+    calendar.AddHolidays({{Day(2025, 12, 25), "Christmas Day"}, {Day(2025, 12, 25), "Feast"}, {Day(2025, 12, 31), ""}});
+    EXPECT_EQ(calendar.HolidayName(Day(2025, 12, 25)), "Christmas Day, Feast") << "a name given twice counts once";
+    EXPECT_EQ(calendar.HolidayName(Day(2025, 12, 27)), "Saturday off") << "listed though it is a weekend day";
+    EXPECT_EQ(calendar.BusinessDays(Day(2025, 12, 22), Day(2026, 1, 5)), 6);
+    EXPECT_TRUE(calendar.RemoveHoliday(Day(2025, 12, 31)));
+    EXPECT_FALSE(calendar.RemoveHoliday(Day(2025, 12, 31)));
+    EXPECT_EQ(calendar.BusinessDays(Day(2025, 12, 22), Day(2026, 1, 5)), 7);
+    EXPECT_TRUE(calendar.IsBusinessDay(Day(2025, 12, 31)));
+    EXPECT_EQ(calendar.Holidays(Day(2025, 12, 26), Day(2025, 12, 27)).size(), 2u);
+    EXPECT_TRUE(calendar.Holidays(Day(2025, 12, 28), Day(2025, 12, 20)).empty()) << "an empty span";
+}
+
 DateValue AsDateValue(sys_days day) { return DateValue::FromDayNumber(day.time_since_epoch().count() + 25569); }
 
 TEST(WorkCalendar, MondayToFridayWithoutHolidaysCountsAsRetBusDays) {
@@ -129,41 +200,19 @@ std::vector<weekday> WeekdaysOf(unsigned weekend) {
     return days;
 }
 
-// A working calendar that looks at every day.
-struct BruteCalendar {
-    unsigned weekend;                // bit d for weekday d, 0 Sunday
-    std::vector<sys_days> holidays;  // sorted
-    bool IsBusinessDay(sys_days day) const {
-        return (weekend >> weekday{day}.c_encoding() & 1) == 0 &&
-               !std::binary_search(holidays.begin(), holidays.end(), day);
-    }
-    sys_days Add(sys_days day, int64_t n) const {
-        while (!IsBusinessDay(day)) day += days{1};
-        for (; n > 0; --n) {
-            do day += days{1};
-            while (!IsBusinessDay(day));
-        }
-        for (; n < 0; ++n) {
-            do day -= days{1};
-            while (!IsBusinessDay(day));
-        }
-        return day;
-    }
-};
-
 // Random weekends (every one of the 128 in turn) and holidays: none, a cluster of a few weeks,
 // spread over a century, or a cluster with a few far away; unsorted, some twice, some on weekend
 // days. Spans start and end on random days, on holidays and next to them, and on weekend days.
 class RandomCalendars : public ::testing::Test {
 protected:
     struct Trial {
-        BruteCalendar brute;
+        testing::BruteCalendar brute;
         std::vector<sys_days> given;  // the holidays as WorkCalendar is given them
         sys_days low, high;           // every holiday lies within
     };
 
     Trial Make(unsigned weekend) {
-        Trial t{{weekend, {}}, {}, {}, {}};
+        Trial t{{weekend, {}, year::min() / January / 1, year::max() / December / 31}, {}, {}, {}};
         const sys_days base{
             days{Between(Day(-3000, 1, 1).time_since_epoch().count(), Day(4000, 1, 1).time_since_epoch().count())}};
         const int layout = static_cast<int>(random_() % 4);
@@ -209,48 +258,16 @@ std::string Describe(unsigned weekend, const std::vector<sys_days>& holidays) {
     return holidays.size() > 8 ? text + " ..." : text;
 }
 
-// Business days before each day of [low, high], counted from `low` one day at a time.
-std::vector<int64_t> BusinessDaysFromLow(const BruteCalendar& brute, sys_days low, sys_days high) {
-    std::vector<int64_t> before{0};
-    for (sys_days d = low; d < high; d += days{1}) before.push_back(before.back() + (brute.IsBusinessDay(d) ? 1 : 0));
-    return before;
-}
-
-TEST_F(RandomCalendars, CountAndTellBusinessDaysAsADayByDayLookDoes) {
+TEST_F(RandomCalendars, CountAndStepAsADayByDayWalkDoes) {
     SCOPED_TRACE(testing::SeedTrace(seed_));
     for (int trial = 0; trial < 512; ++trial) {
         const unsigned weekend = static_cast<unsigned>(trial % 128);
         const Trial t = Make(weekend);
         const WorkCalendar calendar(Weekend(WeekdaysOf(weekend)), t.given);
         SCOPED_TRACE(Describe(weekend, t.given));
-        const std::vector<int64_t> before = BusinessDaysFromLow(t.brute, t.low, t.high);
-        auto count = [&](sys_days from, sys_days to) {
-            return before[static_cast<size_t>((to - t.low).count())] -
-                   before[static_cast<size_t>((from - t.low).count())];
-        };
-        for (int i = 0; i < 64; ++i) {
-            const sys_days from = Pick(t), to = Pick(t);
-            ASSERT_EQ(calendar.BusinessDays(from, to), to < from ? -count(to, from) : count(from, to))
-                << Iso(from) << " to " << Iso(to);
-            ASSERT_EQ(calendar.IsBusinessDay(from), t.brute.IsBusinessDay(from)) << Iso(from);
-        }
-    }
-}
-
-TEST_F(RandomCalendars, MoveByBusinessDaysAsADayByDayWalkDoes) {
-    SCOPED_TRACE(testing::SeedTrace(seed_));
-    for (int trial = 0; trial < 512; ++trial) {
-        const unsigned weekend = static_cast<unsigned>(trial % 127);  // 127, every day off, has no business day
-        const Trial t = Make(weekend);
-        const WorkCalendar calendar(Weekend(WeekdaysOf(weekend)), t.given);
-        SCOPED_TRACE(Describe(weekend, t.given));
-        for (int i = 0; i < 32; ++i) {
-            const sys_days day = Pick(t);
-            const int64_t n = i % 8 == 0 ? Between(-2000, 2000) : Between(-25, 25);
-            const sys_days moved = calendar.AddBusinessDays(day, n);
-            ASSERT_EQ(Iso(moved), Iso(t.brute.Add(day, n))) << Iso(day) << " moved by " << n;
-            ASSERT_EQ(calendar.BusinessDays(day, moved), n) << Iso(day) << " moved by " << n;
-        }
+        testing::CheckAgainstWalk(
+            calendar, t.brute, t.low, t.high, 64, random_, [&] { return Pick(t); },
+            [&] { return random_() % 8 == 0 ? Between(-2000, 2000) : Between(-25, 25); });
     }
 }
 
