@@ -193,8 +193,9 @@ private:
     std::chrono::sys_days Workday(std::int64_t index) const;
     std::size_t HolidaysBefore(std::chrono::sys_days day) const;
     std::int64_t BusinessDaysBefore(std::chrono::sys_days day) const;
-    // The business day with `index` business days before it, or out_of_range naming `operation`.
-    std::chrono::sys_days BusinessDayAt(std::int64_t index, const char* operation) const;
+    // The business day with `index` business days before it, or out_of_range naming `operation`;
+    // `passedAtLeast` holidays are known to lie before it.
+    std::chrono::sys_days BusinessDayAt(std::int64_t index, const char* operation, std::size_t passedAtLeast = 0) const;
     std::chrono::sys_days NextBusinessDay(std::chrono::sys_days day, const char* operation) const;
     std::chrono::sys_days PreviousBusinessDay(std::chrono::sys_days day, const char* operation) const;
     std::chrono::sys_days AdjustChecked(std::chrono::sys_days day, BusinessDayConvention convention,

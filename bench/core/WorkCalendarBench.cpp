@@ -1,6 +1,8 @@
 // Working calendars in a loop: business days between two days of a century with ten holidays
-// a year, beside the same count without holidays (the floor) and RetBusDays. Ends with a table
-// of ratios.
+// a year, beside the same count without holidays (the floor) and RetBusDays; then the named
+// TARGET calendar beside QuantLib 1.29's TARGET in the same run (counts over 30 years, adjusting
+// and stepping up to 260 business days), and steps in calendars of 100 and of 100,000 holidays.
+// Ends with two tables of ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "bench/dates/RatioReporter.h"
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/WorkCalendar.h"
+#include "bench/core/QuantLibBeside.h"
 
 namespace kalendo::bench {
 namespace {
@@ -130,13 +133,14 @@ void RegisterAll() {
         const Inputs& in = In();
         Loop(s, [&in](size_t i) { return in.withHolidays.AddBusinessDays(in.from[i], in.moves[i]); });
     });
+    RegisterBesideQuantLib();
 }
 
 }  // namespace
 }  // namespace kalendo::bench
 
 int main(int argc, char** argv) {
-    return kalendo::bench::RunWithTable(
+    return kalendo::bench::RunWithQuantLib(
         argc, argv, kalendo::bench::CountsAgree, kalendo::bench::RegisterAll,
         {
             {"Monday-Friday count, plain std::chrono", "ChronoMondayToFriday", false},

@@ -35,6 +35,9 @@ constexpr WeekPlace Place(sys_days day) {
 // its first, with no branch to mispredict (the list is padded so that they can always be read); a
 // fuller one, where holidays crowd, by binary search.
 constexpr std::size_t kScan = 2;  // the comparisons written out in HolidaysBefore
+// Steps of the climb to a business day by its index before a binary search takes over: with
+// holidays a few days apart, two or three reach it.
+constexpr int kClimbs = 6;
 
 const char* ConventionName(BusinessDayConvention convention) {
     switch (convention) {
@@ -177,8 +180,24 @@ std::int64_t WorkCalendar::WorkdaysBefore(sys_days day) const {
     return place.week * perWeek_ + workdaysBefore_[place.weekday];
 }
 
+// index / perWeek rounded down, with perWeek a constant for the compiler: a division by a variable
+// costs as much as the rest of a step.
+template <std::int64_t perWeek>
+constexpr std::int64_t WeeksOf(std::int64_t index) {
+    return (index >= 0 ? index : index - (perWeek - 1)) / perWeek;
+}
+
 sys_days WorkCalendar::Workday(std::int64_t index) const {
-    const std::int64_t week = (index >= 0 ? index : index - (perWeek_ - 1)) / perWeek_;
+    std::int64_t week = 0;
+    switch (perWeek_) {
+        case 1: week = index; break;
+        case 2: week = WeeksOf<2>(index); break;
+        case 3: week = WeeksOf<3>(index); break;
+        case 4: week = WeeksOf<4>(index); break;
+        case 5: week = WeeksOf<5>(index); break;
+        case 6: week = WeeksOf<6>(index); break;
+        default: week = WeeksOf<7>(index); break;
+    }
     const std::int64_t fromSunday = week * 7 + nthWorkday_[index - week * perWeek_];
     return sys_days{days{fromSunday - 4}};
 }
@@ -204,7 +223,7 @@ std::int64_t WorkCalendar::BusinessDaysBefore(sys_days day) const {
     return WorkdaysBefore(day) - static_cast<std::int64_t>(HolidaysBefore(day));
 }
 
-sys_days WorkCalendar::BusinessDayAt(std::int64_t target, const char* operation) const {
+sys_days WorkCalendar::BusinessDayAt(std::int64_t target, const char* operation, std::size_t passedAtLeast) const {
     if (perWeek_ == 0) {
         throw std::domain_error(std::string(operation) +
                                 ": this working calendar has no business days (all seven weekdays are its weekend)");
@@ -214,11 +233,12 @@ sys_days WorkCalendar::BusinessDayAt(std::int64_t target, const char* operation)
                                 "calendar's range, " + detail::IsoDay(firstDay_) + " to " + detail::IsoDay(lastDay_));
     }
     // The wanted day is the working weekday w with as many holidays on or before it as w - target.
-    // From w = target on, w = target + (holidays up to w) climbs to it, each step through the index;
+    // From w = target plus the holidays known to lie before it on, w = target + (holidays up to w)
+    // climbs to it, each step through the index;
     // where holidays crowd so that it climbs slowly, a binary search over them ends it.
-    std::int64_t w = target;
-    std::size_t passed = 0;
-    for (int step = 0; step < 3; ++step) {
+    std::size_t passed = passedAtLeast;
+    std::int64_t w = target + static_cast<std::int64_t>(passed);
+    for (int step = 0; step < kClimbs; ++step) {
         passed = HolidaysBefore(Workday(w) + days{1});
         const std::int64_t next = target + static_cast<std::int64_t>(passed);
         if (next == w) return Workday(w);
@@ -308,7 +328,8 @@ sys_days WorkCalendar::AddBusinessDays(sys_days day, std::int64_t n, BusinessDay
         // The n-th business day after the day itself, or the -n-th before it.
         base = n > 0 ? BusinessDaysBefore(day + days{1}) - 1 : BusinessDaysBefore(day);
     } else {
-        base = BusinessDaysBefore(AdjustChecked(day, startConvention, kOperation));
+        day = AdjustChecked(day, startConvention, kOperation);
+        base = BusinessDaysBefore(day);
     }
     // Both bounds lie within some 10^7 of `base`, so neither difference overflows.
     if (n > lastIndex_ - base || n < firstIndex_ - base) {
@@ -316,7 +337,8 @@ sys_days WorkCalendar::AddBusinessDays(sys_days day, std::int64_t n, BusinessDay
                                 detail::IsoDay(day) + " lie outside this working calendar's range, " +
                                 detail::IsoDay(firstDay_) + " to " + detail::IsoDay(lastDay_));
     }
-    return BusinessDayAt(base + n, kOperation);
+    // A step forwards passes at least the holidays before its start.
+    return BusinessDayAt(base + n, kOperation, n > 0 ? HolidaysBefore(day) : 0);
 }
 
 sys_days WorkCalendar::AddMonths(sys_days day, int n, BusinessDayConvention convention, bool endOfMonth) const {
