@@ -25,6 +25,7 @@
 // it, or a result that would fall outside it, is std::out_of_range. Each question takes
 // O(log holidays): whole weeks are counted in closed form and holidays are found through an index.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <concepts>
@@ -145,9 +146,18 @@ public:
     std::chrono::sys_days LastDay() const { return lastDay_; }
 
     // Not a weekend day and not a holiday.
-    bool IsBusinessDay(std::chrono::sys_days day) const;
+    bool IsBusinessDay(std::chrono::sys_days day) const {
+        CheckInRange(day, "IsBusinessDay");
+        if ((weekend_.mask_ >> Place(day).weekday & 1u) != 0) return false;
+        const std::size_t before = HolidaysBefore(day);
+        return before == count_ || offDays_[before] != day;
+    }
     // Business days in [from, to); negative when `to` is earlier.
-    std::int64_t BusinessDays(std::chrono::sys_days from, std::chrono::sys_days to) const;
+    std::int64_t BusinessDays(std::chrono::sys_days from, std::chrono::sys_days to) const {
+        CheckInRange(from, "BusinessDays");
+        CheckInRange(to, "BusinessDays");
+        return BusinessDaysBefore(to) - BusinessDaysBefore(from);
+    }
     // Business days in [first, last], both ends counted (NETWORKDAYS); negated when `last` is
     // earlier, counting [last, first].
     std::int64_t BusinessDaysInclusive(std::chrono::sys_days first, std::chrono::sys_days last) const;
@@ -179,6 +189,17 @@ public:
     static std::vector<std::chrono::sys_days> ReadHolidayFile(const std::filesystem::path& file);
 
 private:
+    // A day's week, counted from the Sunday before 1 January 1970, and its weekday (0 Sunday).
+    struct WeekPlace {
+        std::int64_t week;
+        unsigned weekday;
+    };
+    static constexpr WeekPlace Place(std::chrono::sys_days day) {
+        const std::int64_t fromSunday = day.time_since_epoch().count() + 4;  // 1 January 1970 was a Thursday
+        const std::int64_t week = (fromSunday >= 0 ? fromSunday : fromSunday - 6) / 7;
+        return {week, static_cast<unsigned>(fromSunday - week * 7)};
+    }
+
     struct Listed {
         std::chrono::sys_days day;
         std::uint32_t name;  // into names_
@@ -188,11 +209,17 @@ private:
     friend struct detail::CalendarBuilder;
 
     void Index();
-    void CheckInRange(std::chrono::sys_days day, const char* operation) const;
+    // The questions asked most are answered inline, below the class.
+    void CheckInRange(std::chrono::sys_days day, const char* operation) const {
+        if (day < firstDay_ || day > lastDay_) [[unlikely]] ThrowOutOfRange(day, operation);
+    }
+    [[noreturn]] void ThrowOutOfRange(std::chrono::sys_days day, const char* operation) const;
     std::int64_t WorkdaysBefore(std::chrono::sys_days day) const;
     std::chrono::sys_days Workday(std::int64_t index) const;
     std::size_t HolidaysBefore(std::chrono::sys_days day) const;
-    std::int64_t BusinessDaysBefore(std::chrono::sys_days day) const;
+    std::int64_t BusinessDaysBefore(std::chrono::sys_days day) const {
+        return WorkdaysBefore(day) - static_cast<std::int64_t>(HolidaysBefore(day));
+    }
     // The business day with `index` business days before it, or out_of_range naming `operation`;
     // `passedAtLeast` holidays are known to lie before it.
     std::chrono::sys_days BusinessDayAt(std::int64_t index, const char* operation, std::size_t passedAtLeast = 0) const;
@@ -223,5 +250,28 @@ private:
     // The indexes of the first and the last business day of the range.
     std::int64_t firstIndex_ = 0, lastIndex_ = 0;
 };
+
+inline std::int64_t WorkCalendar::WorkdaysBefore(std::chrono::sys_days day) const {
+    const WeekPlace place = Place(day);
+    return place.week * perWeek_ + workdaysBefore_[place.weekday];
+}
+
+inline std::size_t WorkCalendar::HolidaysBefore(std::chrono::sys_days day) const {
+    // One comparison tells the days after the first holiday up to the last from the others.
+    const std::int64_t offset = (day - firstOff_).count();
+    if (count_ == 0 || static_cast<std::uint64_t>(offset - 1) >= lastOffset_) return offset <= 0 ? 0 : count_;
+    const std::size_t bucket = static_cast<std::size_t>(offset >> bucketShift_);
+    const std::size_t first = bucketStarts_[bucket], end = bucketStarts_[bucket + 1];
+    if (end - first <= 2) {
+        // The holidays from `end` on lie in later buckets, after `day`; the list is padded so that
+        // two can always be read.
+        const std::chrono::sys_days* scanned = offDays_.data() + first;
+        return first + std::size_t{scanned[0] < day} + std::size_t{scanned[1] < day};
+    }
+    const auto begin = offDays_.begin();
+    return static_cast<std::size_t>(
+        std::lower_bound(begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(end), day) -
+        begin);
+}
 
 }  // namespace kalendo

@@ -18,22 +18,11 @@ namespace {
 constexpr sys_days kFirstListDay = std::chrono::year::min() / std::chrono::January / 1;
 constexpr sys_days kLastListDay = std::chrono::year::max() / std::chrono::December / 31;
 
-// A day's week, counted from the Sunday before 1 January 1970, and its weekday (0 Sunday).
-struct WeekPlace {
-    std::int64_t week;
-    unsigned weekday;
-};
-constexpr WeekPlace Place(sys_days day) {
-    const std::int64_t fromSunday = day.time_since_epoch().count() + 4;  // 1 January 1970 was a Thursday
-    const std::int64_t week = (fromSunday >= 0 ? fromSunday : fromSunday - 6) / 7;
-    return {week, static_cast<unsigned>(fromSunday - week * 7)};
-}
-
 // Holidays are found through an index: the days from the first holiday to the last split into
 // buckets of 2^bucketShift_ days, about four times as many as holidays, each with the index of its
 // first holiday. A bucket of at most kScan holidays is searched by comparing the kScan holidays from
 // its first, with no branch to mispredict (the list is padded so that they can always be read); a
-// fuller one, where holidays crowd, by binary search.
+// fuller one, where holidays crowd, by binary search (HolidaysBefore, in the header).
 constexpr std::size_t kScan = 2;  // the comparisons written out in HolidaysBefore
 // Steps of the climb to a business day by its index before a binary search takes over: with
 // holidays a few days apart, two or three reach it.
@@ -167,17 +156,10 @@ void WorkCalendar::Index() {
     lastIndex_ = BusinessDaysBefore(lastDay_ + days{1}) - 1;
 }
 
-void WorkCalendar::CheckInRange(sys_days day, const char* operation) const {
-    if (day < firstDay_ || day > lastDay_) {
-        throw std::out_of_range(std::string(operation) + ": the day " + detail::IsoDay(day) +
-                                " lies outside this working calendar's range, " + detail::IsoDay(firstDay_) + " to " +
-                                detail::IsoDay(lastDay_));
-    }
-}
-
-std::int64_t WorkCalendar::WorkdaysBefore(sys_days day) const {
-    const WeekPlace place = Place(day);
-    return place.week * perWeek_ + workdaysBefore_[place.weekday];
+void WorkCalendar::ThrowOutOfRange(sys_days day, const char* operation) const {
+    throw std::out_of_range(std::string(operation) + ": the day " + detail::IsoDay(day) +
+                            " lies outside this working calendar's range, " + detail::IsoDay(firstDay_) + " to " +
+                            detail::IsoDay(lastDay_));
 }
 
 // index / perWeek rounded down, with perWeek a constant for the compiler: a division by a variable
@@ -200,27 +182,6 @@ sys_days WorkCalendar::Workday(std::int64_t index) const {
     }
     const std::int64_t fromSunday = week * 7 + nthWorkday_[index - week * perWeek_];
     return sys_days{days{fromSunday - 4}};
-}
-
-std::size_t WorkCalendar::HolidaysBefore(sys_days day) const {
-    // One comparison tells the days after the first holiday up to the last from the others.
-    const std::int64_t offset = (day - firstOff_).count();
-    if (count_ == 0 || static_cast<std::uint64_t>(offset - 1) >= lastOffset_) return offset <= 0 ? 0 : count_;
-    const std::size_t bucket = static_cast<std::size_t>(offset >> bucketShift_);
-    const std::size_t first = bucketStarts_[bucket], end = bucketStarts_[bucket + 1];
-    if (end - first <= kScan) {
-        // The holidays from `end` on lie in later buckets, after `day`.
-        const sys_days* scanned = offDays_.data() + first;
-        return first + std::size_t{scanned[0] < day} + std::size_t{scanned[1] < day};
-    }
-    const auto begin = offDays_.begin();
-    return static_cast<std::size_t>(
-        std::lower_bound(begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(end), day) -
-        begin);
-}
-
-std::int64_t WorkCalendar::BusinessDaysBefore(sys_days day) const {
-    return WorkdaysBefore(day) - static_cast<std::int64_t>(HolidaysBefore(day));
 }
 
 sys_days WorkCalendar::BusinessDayAt(std::int64_t target, const char* operation, std::size_t passedAtLeast) const {
@@ -255,19 +216,6 @@ sys_days WorkCalendar::BusinessDayAt(std::int64_t target, const char* operation,
         }
     }
     return Workday(target + static_cast<std::int64_t>(passed));
-}
-
-bool WorkCalendar::IsBusinessDay(sys_days day) const {
-    CheckInRange(day, "IsBusinessDay");
-    if (weekend_.Contains(std::chrono::weekday{day})) return false;
-    const std::size_t before = HolidaysBefore(day);
-    return before == count_ || offDays_[before] != day;
-}
-
-std::int64_t WorkCalendar::BusinessDays(sys_days from, sys_days to) const {
-    CheckInRange(from, "BusinessDays");
-    CheckInRange(to, "BusinessDays");
-    return BusinessDaysBefore(to) - BusinessDaysBefore(from);
 }
 
 std::int64_t WorkCalendar::BusinessDaysInclusive(sys_days first, sys_days last) const {

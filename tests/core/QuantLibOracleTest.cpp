@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ struct Pair {
     const char* name;
     std::function<QuantLib::Calendar()> quantLib;
 };
+void PrintTo(const Pair& pair, std::ostream* out) { *out << pair.name; }
+
 const Pair kPairs[] = {
     {"TARGET", [] { return QuantLib::TARGET(); }},
     {"United States", [] { return QuantLib::UnitedStates(QuantLib::UnitedStates::Settlement); }},
