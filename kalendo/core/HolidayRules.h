@@ -30,7 +30,7 @@ struct HolidayRule {
     unsigned nth = 1;                              // Nth
     std::chrono::weekday weekday;                  // Nth, Last
     int offset = 0;                                // Easter, OrthodoxEaster, After: days
-    std::size_t reference = 0;                     // After: the index of an earlier rule
+    std::vector<std::size_t> references;           // After: the earlier rules of that name
     std::chrono::sys_days once{};                  // Once
     Observance observe = Observance::None;
     int fromYear = kFirstRuleYear, untilYear = kLastRuleYear;
@@ -41,6 +41,9 @@ struct RuleSet {
     Weekend weekend;
     std::vector<HolidayRule> rules;
 };
+
+// Whether the rule's years (from, until, except, and a one-off date's year) take in `year`.
+bool AppliesIn(const HolidayRule& rule, int year);
 
 // Easter Sunday of the Gregorian calendar, and that of the Julian calendar as a Gregorian day.
 std::chrono::sys_days WesternEaster(int year);

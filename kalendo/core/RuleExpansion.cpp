@@ -29,18 +29,21 @@ sys_days OrthodoxEaster(int y) {
     return sys_days{days{julianDayNumber - 2440588}};  // 2440588: the Julian day number of 1970-01-01
 }
 
-namespace {
-
-bool IsWeekendDay(const Weekend& weekend, sys_days day) { return weekend.Contains(std::chrono::weekday{day}); }
-
-bool Applies(const HolidayRule& rule, int year) {
+bool AppliesIn(const HolidayRule& rule, int year) {
+    if (rule.kind == RuleKind::Once && static_cast<int>(std::chrono::year_month_day{rule.once}.year()) != year) {
+        return false;
+    }
     return year >= rule.fromYear && year <= rule.untilYear &&
            std::find(rule.exceptYears.begin(), rule.exceptYears.end(), year) == rule.exceptYears.end();
 }
 
+namespace {
+
+bool IsWeekendDay(const Weekend& weekend, sys_days day) { return weekend.Contains(std::chrono::weekday{day}); }
+
 // The rule's day in `year` before Next and Previous move it, if it has one that year.
 std::optional<sys_days> DayOf(const HolidayRule& rule, int y, const std::vector<std::optional<sys_days>>& placed) {
-    if (!Applies(rule, y)) return std::nullopt;
+    if (!AppliesIn(rule, y)) return std::nullopt;
     const std::chrono::year year{y};
     std::optional<sys_days> day;
     switch (rule.kind) {
@@ -58,11 +61,12 @@ std::optional<sys_days> DayOf(const HolidayRule& rule, int y, const std::vector<
         case RuleKind::Easter: day = WesternEaster(y) + days{rule.offset}; break;
         case RuleKind::OrthodoxEaster: day = OrthodoxEaster(y) + days{rule.offset}; break;
         case RuleKind::After:
-            if (placed[rule.reference]) day = *placed[rule.reference] + days{rule.offset};
+            // Of the rules of that name, at most one applies in a year.
+            for (std::size_t reference : rule.references) {
+                if (placed[reference]) day = *placed[reference] + days{rule.offset};
+            }
             break;
-        case RuleKind::Once:
-            if (std::chrono::year_month_day{rule.once}.year() == year) day = rule.once;
-            break;
+        case RuleKind::Once: day = rule.once; break;
     }
     if (!day) return day;
     const std::chrono::weekday weekday{*day};

@@ -311,9 +311,6 @@ private:
         const Place& at = reader.At();
         HolidayRule rule;
         rule.name = reader.Name("the holiday's name");
-        for (const HolidayRule& earlier : set.rules) {
-            if (earlier.name == rule.name) Fail(at, "a holiday " + Quoted(rule.name) + " is already defined");
-        }
         const std::string_view kind = reader.Word("the rule after the name (fixed, nth, last, easter, ...)");
         if (kind == "fixed") {
             rule.kind = RuleKind::Fixed;
@@ -341,16 +338,16 @@ private:
         } else if (kind == "after") {
             rule.kind = RuleKind::After;
             const std::string_view reference = reader.Name("the name of the holiday it follows");
-            const auto earlier = std::find_if(set.rules.begin(), set.rules.end(),
-                                              [&](const HolidayRule& r) { return r.name == reference; });
-            if (earlier == set.rules.end()) {
-                Fail(at, "no holiday " + Quoted(reference) + " is defined before this line");
+            for (std::size_t i = 0; i < set.rules.size(); ++i) {
+                const HolidayRule& earlier = set.rules[i];
+                if (earlier.name != reference) continue;
+                if (earlier.observe == Observance::Next || earlier.observe == Observance::Previous) {
+                    Fail(at, Quoted(reference) +
+                                 " moves to the next or previous business day, so no day can be counted from it");
+                }
+                rule.references.push_back(i);
             }
-            if (earlier->observe == Observance::Next || earlier->observe == Observance::Previous) {
-                Fail(at, Quoted(reference) +
-                             " moves to the next or previous business day, so no day can be counted from it");
-            }
-            rule.reference = static_cast<std::size_t>(earlier - set.rules.begin());
+            if (rule.references.empty()) Fail(at, "no holiday " + Quoted(reference) + " is defined before this line");
             rule.offset = reader.Offset("the days after it");
         } else if (kind == "once") {
             rule.kind = RuleKind::Once;
@@ -360,6 +357,17 @@ private:
                          " is no rule: write fixed, nth, last, easter, orthodox-easter, after or once");
         }
         ReadOptions(reader, rule);
+        // One holiday may have several rules, one after the other: its rule changed in some year.
+        for (const HolidayRule& earlier : set.rules) {
+            if (earlier.name != rule.name) continue;
+            const int from = std::max(earlier.fromYear, rule.fromYear), until = std::min(earlier.untilYear, rule.untilYear);
+            for (int year = from; year <= until; ++year) {
+                if (AppliesIn(earlier, year) && AppliesIn(rule, year)) {
+                    Fail(at, "a holiday " + Quoted(rule.name) + " is already defined for " + std::to_string(year) +
+                                 ": the rules of one holiday must apply in different years (from, until, except)");
+                }
+            }
+        }
         set.rules.push_back(std::move(rule));
     }
 

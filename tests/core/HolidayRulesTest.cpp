@@ -85,6 +85,32 @@ TEST(HolidayRules, DaysCountFromOtherRulesAndMovedOnesStepAside) {
     EXPECT_EQ(calendar.HolidayName(Day(2024, 11, 27)), "");
 }
 
+TEST(HolidayRules, AHolidayWhoseRuleChangedHasARuleForEachSpanOfYears) {
+    const WorkCalendar calendar = WorkCalendar::FromRules(
+        "\"Washington's Birthday\" fixed 02-22 until 1970\n"
+        "\"Washington's Birthday\" nth 3 Mon Feb from 1971\n"
+        "\"Day after\" after \"Washington's Birthday\" 1\n"
+        "\"Early May\" nth 1 Mon May except 1995 2020\n"
+        "\"Early May\" once 2020-05-08\n",
+        "us.rules");
+    EXPECT_EQ(Listed(calendar, Day(1970, 1, 1), Day(1970, 3, 1)),
+              (std::vector<std::string>{"1970-02-22 Washington's Birthday", "1970-02-23 Day after"}));
+    EXPECT_EQ(Listed(calendar, Day(1971, 1, 1), Day(1971, 2, 28)),
+              (std::vector<std::string>{"1971-02-15 Washington's Birthday", "1971-02-16 Day after"}));
+    EXPECT_EQ(Listed(calendar, Day(2019, 5, 1), Day(2019, 5, 31)).at(0), "2019-05-06 Early May");
+    EXPECT_EQ(Listed(calendar, Day(2020, 5, 1), Day(2020, 5, 31)),
+              (std::vector<std::string>{"2020-05-08 Early May"}));
+    try {
+        WorkCalendar::FromRules("\"Early May\" nth 1 Mon May except 1995\n\"Early May\" once 2020-05-08\n", "uk.rules");
+        ADD_FAILURE() << "two rules of one holiday in 2020";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("uk.rules:2: \"once 2020-05-08\": a holiday \"Early May\" is already defined "
+                                             "for 2020"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(HolidayRules, HolidaysOnOneDayJoinTheirNames) {
     const WorkCalendar calendar =
         WorkCalendar::FromRules("\"Labour Day\" fixed 05-01\n\"Ascension Day\" easter 39\n", "de.rules");
