@@ -12,6 +12,7 @@
 #include "kalendo/WorkCalendar.h"
 #include "kalendo/core/HolidayRules.h"
 #include "tests/core/ChronoText.h"
+#include "tests/core/FileFolder.h"
 
 namespace kalendo {
 namespace {
@@ -251,27 +252,12 @@ TEST(HolidayRules, AnEmptyTextIsACalendarOfWeekendsOnly) {
     EXPECT_EQ(calendar.BusinessDays(Day(2025, 1, 1), Day(2026, 1, 1)), 261);
 }
 
-class RuleFiles : public ::testing::Test {
+class RuleFiles : public testing::FileFolder {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::path(::testing::TempDir()) / ("rules-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path Write(const char* name, const std::string& text) {
-        std::ofstream(folder_ / name, std::ios::binary) << text;
-        return folder_ / name;
-    }
     template <class Error>
-    std::string ErrorOf(const std::filesystem::path& file) {
-        try {
-            WorkCalendar::ReadRules(file);
-        } catch (const Error& e) {
-            return e.what();
-        }
-        return "no error";
+    static std::string ErrorOf(const std::filesystem::path& file) {
+        return FileFolder::ErrorOf<Error>([](const std::filesystem::path& f) { WorkCalendar::ReadRules(f); }, file);
     }
-    std::filesystem::path folder_;
 };
 
 TEST_F(RuleFiles, IncludeFilesBesideThemAndTheShippedOnes) {

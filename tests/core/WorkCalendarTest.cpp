@@ -18,6 +18,7 @@
 #include "kalendo/WorkCalendar.h"
 #include "tests/core/BruteCalendar.h"
 #include "tests/core/ChronoText.h"
+#include "tests/core/FileFolder.h"
 #include "tests/core/RandomSeed.h"
 
 namespace kalendo {
@@ -351,27 +352,12 @@ TEST(ReadHolidays, AFailedReadIsAnErrorNotAShortList) {
     }
 }
 
-class HolidayFile : public ::testing::Test {
+class HolidayFile : public testing::FileFolder {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::path(::testing::TempDir()) / ("holidays-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path Write(const char* name, const std::string& text) {
-        std::ofstream(folder_ / name) << text;
-        return folder_ / name;
-    }
     template <class Error>
-    std::string ErrorOf(const std::filesystem::path& file) {
-        try {
-            WorkCalendar::ReadHolidayFile(file);
-        } catch (const Error& e) {
-            return e.what();
-        }
-        return "no error";
+    static std::string ErrorOf(const std::filesystem::path& file) {
+        return FileFolder::ErrorOf<Error>([](const std::filesystem::path& f) { WorkCalendar::ReadHolidayFile(f); }, file);
     }
-    std::filesystem::path folder_;
 };
 
 TEST_F(HolidayFile, IsReadLikeAStream) {
