@@ -17,15 +17,24 @@ namespace kalendo::detail {
 std::string IsoDay(std::chrono::sys_days day);
 
 struct CalendarBuilder {
+    // The number that stands for `name` in Add.
+    std::uint32_t NameNumber(const std::string& name);
     // Collects holidays; a day given twice keeps both names, joined by ", ".
-    void Add(std::chrono::sys_days day, const std::string& name);
+    void Add(std::chrono::sys_days day, std::uint32_t name) { given_.push_back({day, name}); }
+    void Add(std::chrono::sys_days day, const std::string& name) { Add(day, NameNumber(name)); }
     WorkCalendar Build(Weekend weekend, std::chrono::sys_days firstDay, std::chrono::sys_days lastDay);
 
     // The calendar's own holidays and names, for joining it with more.
     static CalendarBuilder From(const WorkCalendar& calendar);
 
 private:
-    std::vector<std::pair<std::chrono::sys_days, std::string>> given_;
+    struct Given {
+        std::chrono::sys_days day;
+        std::uint32_t name;
+    };
+    std::vector<Given> given_;
+    std::vector<std::string> names_{""};
+    std::unordered_map<std::string, std::uint32_t> numbers_{{"", 0}};
 };
 
 }  // namespace kalendo::detail

@@ -95,6 +95,8 @@ bool Moves(const HolidayRule& rule) { return rule.observe == Observance::Next ||
 WorkCalendar Expand(const RuleSet& set) {
     CalendarBuilder builder;
     const std::size_t count = set.rules.size();
+    std::vector<std::uint32_t> names;
+    for (const HolidayRule& rule : set.rules) names.push_back(builder.NameNumber(rule.name));
     std::vector<std::optional<sys_days>> placed(count);
     std::vector<sys_days> taken;  // the days off so far in the year, besides the weekend
     for (int year = kFirstRuleYear; year <= kLastRuleYear; ++year) {
@@ -126,7 +128,7 @@ WorkCalendar Expand(const RuleSet& set) {
             }
         }
         for (std::size_t i = 0; i < count; ++i) {
-            if (placed[i]) builder.Add(*placed[i], set.rules[i].name);
+            if (placed[i]) builder.Add(*placed[i], names[i]);
         }
     }
     return builder.Build(set.weekend, std::chrono::year{kFirstRuleYear} / 1 / 1,

@@ -62,28 +62,45 @@ std::string IsoDay(sys_days day) {
     return text;
 }
 
-void CalendarBuilder::Add(sys_days day, const std::string& name) { given_.emplace_back(day, name); }
+std::uint32_t CalendarBuilder::NameNumber(const std::string& name) {
+    const auto [place, added] = numbers_.try_emplace(name, static_cast<std::uint32_t>(names_.size()));
+    if (added) names_.push_back(name);
+    return place->second;
+}
 
 WorkCalendar CalendarBuilder::Build(Weekend weekend, sys_days firstDay, sys_days lastDay) {
-    std::stable_sort(given_.begin(), given_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Stable: the names of one day keep the order they were given in.
+    std::stable_sort(given_.begin(), given_.end(), [](const Given& a, const Given& b) { return a.day < b.day; });
     std::vector<WorkCalendar::Listed> listed;
-    std::vector<std::string> names{""};
-    std::unordered_map<std::string, std::uint32_t> numbers{{"", 0}};
+    listed.reserve(given_.size());
     for (std::size_t i = 0; i < given_.size();) {
-        std::string joined;
-        std::size_t end = i;
-        for (; end < given_.size() && given_[end].first == given_[i].first; ++end) {
-            const std::string& name = given_[end].second;
-            const bool known = name.empty() || joined == name || joined.starts_with(name + ", ") ||
-                               joined.ends_with(", " + name) || joined.find(", " + name + ", ") != std::string::npos;
-            if (!known) joined += (joined.empty() ? "" : ", ") + name;
+        std::size_t end = i + 1;
+        while (end < given_.size() && given_[end].day == given_[i].day) ++end;
+        std::uint32_t name = given_[i].name;
+        if (end - i > 1) {
+            // One holiday a day, with every name it was given once.
+            std::vector<std::uint32_t> seen;
+            std::string joined;
+            for (std::size_t j = i; j < end; ++j) {
+                const std::uint32_t part = given_[j].name;
+                if (part == 0 || std::find(seen.begin(), seen.end(), part) != seen.end()) continue;
+                seen.push_back(part);
+                joined += (joined.empty() ? "" : ", ") + names_[part];
+            }
+            name = NameNumber(joined);
         }
-        if (given_[i].first >= firstDay && given_[i].first <= lastDay) {
-            const auto [place, added] = numbers.try_emplace(joined, static_cast<std::uint32_t>(names.size()));
-            if (added) names.push_back(joined);
-            listed.push_back({given_[i].first, place->second});
-        }
+        if (given_[i].day >= firstDay && given_[i].day <= lastDay) listed.push_back({given_[i].day, name});
         i = end;
+    }
+    // Only the names that are used stay.
+    std::vector<std::uint32_t> renumbered(names_.size(), 0);
+    std::vector<std::string> names{""};
+    for (WorkCalendar::Listed& holiday : listed) {
+        if (holiday.name != 0 && renumbered[holiday.name] == 0) {
+            renumbered[holiday.name] = static_cast<std::uint32_t>(names.size());
+            names.push_back(names_[holiday.name]);
+        }
+        holiday.name = renumbered[holiday.name];
     }
     return WorkCalendar(weekend, std::move(listed), std::move(names), firstDay, lastDay);
 }
