@@ -163,7 +163,14 @@ public:
     std::int64_t BusinessDaysInclusive(std::chrono::sys_days first, std::chrono::sys_days last) const;
 
     // `day` moved to a business day by `convention`.
-    std::chrono::sys_days Adjust(std::chrono::sys_days day, BusinessDayConvention convention) const;
+    std::chrono::sys_days Adjust(std::chrono::sys_days day, BusinessDayConvention convention) const {
+        // A business day stays, whatever the convention: the common case, answered inline.
+        if (static_cast<unsigned>(convention) <= static_cast<unsigned>(BusinessDayConvention::Unadjusted) &&
+            IsBusinessDay(day)) {
+            return day;
+        }
+        return AdjustOther(day, convention);
+    }
     // The business day n business days after (n < 0: before) `day`, adjusted first by
     // `startConvention`; with Unadjusted the n-th business day after (before) the day itself, and
     // the day itself for n == 0. std::domain_error when no day of the week works.
@@ -227,6 +234,7 @@ private:
     std::chrono::sys_days PreviousBusinessDay(std::chrono::sys_days day, const char* operation) const;
     std::chrono::sys_days AdjustChecked(std::chrono::sys_days day, BusinessDayConvention convention,
                                         const char* operation) const;
+    std::chrono::sys_days AdjustOther(std::chrono::sys_days day, BusinessDayConvention convention) const;
 
     Weekend weekend_;
     std::chrono::sys_days firstDay_, lastDay_;

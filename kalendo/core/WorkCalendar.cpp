@@ -278,7 +278,7 @@ sys_days WorkCalendar::AdjustChecked(sys_days day, BusinessDayConvention convent
     throw std::invalid_argument(std::string(operation) + ": " + ConventionName(convention) + " is no convention");
 }
 
-sys_days WorkCalendar::Adjust(sys_days day, BusinessDayConvention convention) const {
+sys_days WorkCalendar::AdjustOther(sys_days day, BusinessDayConvention convention) const {
     CheckInRange(day, "Adjust");
     return AdjustChecked(day, convention, "Adjust");
 }

@@ -318,6 +318,29 @@ TEST(ReadHolidays, NamesAndQuotesTheLineThatIsNoDate) {
     }
 }
 
+TEST(ReadHolidays, ReadsAByteOrderMarkAndCrLfAndRefusesBytesThatAreNoTextByOffset) {
+    std::istringstream text("\xEF\xBB\xBF" "2025-12-25\r\n2025-12-26\r\n");
+    EXPECT_EQ(WorkCalendar::ReadHolidays(text, "bom.txt"), (std::vector<sys_days>{Day(2025, 12, 25), Day(2025, 12, 26)}));
+    struct Case {
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {std::string("2025-12-25\n2025-12-26\n2025\0-12-27\n", 32), "bin.txt: the byte at offset 0x1A is a NUL byte"},
+        {"2025-12-25\n\x7f" "ELF\x02\x01", "bin.txt: the byte at offset 0xB is the control character 0x7F"},
+        {"2025-12-25 # F\xEAte\n", "bin.txt: the byte at offset 0xE (0xEA) does not begin a UTF-8 character"},
+        {"\n\xEF\xBB\xBF" "2025-12-25\n", "bin.txt:2: \"<U+FEFF>2025-12-25\" is not a holiday"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        try {
+            WorkCalendar::ReadHolidays(in, "bin.txt");
+            ADD_FAILURE() << c.says << ": no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.says, 0), 0u) << e.what();
+        }
+    }
+}
+
 TEST(ReadHolidays, QuotesTheStartOfALongLine) {
     std::istringstream in(std::string(5000, 'x'));
     try {
