@@ -220,9 +220,12 @@ private:
     // Appends the file's rules to `set`; gives its weekend, if it or an include sets one.
     std::optional<Weekend> ReadFile(std::string_view text, std::string_view source, const Origin& origin,
                                     RuleSet& set) {
-        if (std::find(open_.begin(), open_.end(), origin.identity) != open_.end() ||
-            open_.size() >= kMaxIncludeDepth) {
+        if (std::find(open_.begin(), open_.end(), origin.identity) != open_.end()) {
             throw std::invalid_argument(std::string(source) + ": it includes itself (through " + Chain() + ")");
+        }
+        if (open_.size() >= kMaxIncludeDepth) {
+            throw std::invalid_argument(std::string(source) + ": includes nest more than " +
+                                        std::to_string(kMaxIncludeDepth) + " files deep (" + Chain() + ")");
         }
         open_.push_back(origin.identity);
         std::optional<Weekend> own, included;

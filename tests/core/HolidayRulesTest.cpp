@@ -284,6 +284,13 @@ TEST_F(RuleFiles, ACycleOfIncludesIsAnError) {
     EXPECT_NE(message.find("a.rules -> "), std::string::npos) << message;
     Write("self.rules", "include \"self.rules\"\n");
     EXPECT_NE(ErrorOf<std::invalid_argument>(folder_ / "self.rules").find("includes itself"), std::string::npos);
+    // A chain without a cycle, but deeper than any calendar needs.
+    for (int i = 0; i < 20; ++i) {
+        Write(("deep" + std::to_string(i) + ".rules").c_str(), "include \"deep" + std::to_string(i + 1) + ".rules\"\n");
+    }
+    Write("deep20.rules", "\"X\" fixed 01-01\n");
+    EXPECT_NE(ErrorOf<std::invalid_argument>(folder_ / "deep0.rules").find("includes nest more than 16 files deep"),
+              std::string::npos);
 }
 
 TEST_F(RuleFiles, ADuplicateNameAcrossAnIncludeIsAnError) {
