@@ -7,6 +7,7 @@
 #   lib/pkgconfig/kalendo-dates.pc
 #   bin/kalendo
 #   share/applications/kalendo.desktop, share/icons/hicolor/scalable/apps/kalendo.svg
+#   share/kalendo/calendars/*.rules  the named working calendars' holiday rules
 #
 # Only the headers listed here are installed; the others (detail helpers, the week-year
 # arithmetic of kalendo/dates/) are the libraries' own business.
@@ -81,6 +82,13 @@ kalendo_install_headers(
   kalendo/dates/clsDateUtilities.h)
 
 kalendo_install_export(KalendoDatesTargets kalendo_datelib kalendo_core kalendo_controls kalendo_dates)
+
+# The named working calendars' rule files, which the library also holds compiled in: for reading,
+# and for including in a calendar of one's own.
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/kalendo/core/calendars/"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/kalendo/calendars"
+        COMPONENT runtime
+        FILES_MATCHING PATTERN "*.rules")
 
 # --- Kalendo::calendar: the widgets and the picker's entry points (Qt 6 Widgets) ---
 

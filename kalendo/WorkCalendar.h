@@ -1,212 +1,225 @@
 #pragma once
 
-// Working days on std::chrono: a weekend of any weekdays and a list of holidays. No Qt, no Variant.
+// Working days on std::chrono: a weekend, holidays with names (a list of dates, or rules such as
+// "the last Monday of May" and "Easter Monday"), and the questions payroll and settlement ask.
+// No Qt, no Variant.
 //
 //   using namespace std::chrono;
-//   const kalendo::WorkCalendar calendar({Saturday, Sunday}, {2025y / December / 25, 2025y / December / 26});
-//   calendar.BusinessDays(2025y / December / 22, 2025y / December / 29);   // 3: 22, 23 and 24 December
-//   calendar.AddBusinessDays(2025y / December / 24, 1);                     // 29 December 2025
+//   const auto target = kalendo::WorkCalendar::Named("TARGET");
+//   target.BusinessDays(2025y / December / 22, 2025y / December / 29);           // 3: 22, 23 and 24 December
+//   target.AddBusinessDays(2025y / December / 24, 1);                             // 29 December 2025
+//   target.Adjust(2025y / May / 31, kalendo::BusinessDayConvention::ModifiedFollowing);  // 30 May 2025
 //
 // How the ends are counted. BusinessDays(from, to) counts the half-open span [from, to): `from`
-// counts when it is a business day, `to` never does, and equal days give 0. An earlier `to` gives
-// the count of [to, from) negated, so BusinessDays(a, b) == -BusinessDays(b, a). For the
-// Saturday-Sunday weekend without holidays that is RetBusDays of the date utilities, which gives
-// the count without the sign; for a `to` on or after `from` it is numpy's busday_count. The
-// spreadsheet NETWORKDAYS.INTL counts both ends: for a `to` on or after `from` it equals
-// BusinessDays(from, to + days{1}).
+// counts when it is a business day, `to` never does, and equal days give 0 (numpy's busday_count).
+// An earlier `to` gives the count of [to, from) negated. BusinessDaysInclusive(first, last) counts
+// both ends, as the spreadsheets' NETWORKDAYS does.
 //
-// How a day that is no business day is moved. AddBusinessDays(day, n) first rolls such a day
-// forward to the next business day, then moves n business days: numpy's busday_offset with
-// roll='forward'. So the result is always a business day, and BusinessDays(day,
-// AddBusinessDays(day, n)) == n for every day and n. The spreadsheet WORKDAY.INTL agrees from a
-// business day; from a weekend day or a holiday it gives the start itself for n == 0 and lands one
-// business day earlier for n > 0 (from a Saturday, n == 1: Monday there, Tuesday here).
+// How a day that is no business day is moved: by a BusinessDayConvention, QuantLib's names.
+// AddBusinessDays(day, n) first adjusts the start by its convention (Following by default: numpy's
+// busday_offset with roll='forward'), then moves n business days; with Unadjusted it counts from the
+// day itself, as QuantLib's advance and the spreadsheets' WORKDAY do.
 //
-// Each question takes O(log holidays): whole weeks are counted in closed form and holidays are
-// found by binary search, guided by an index of their days so that holidays spread over the years
-// cost two comparisons. Counts and days are exact within 10^15 years of 1970.
+// Every calendar has a range of days it knows: years 1 to 9999 for one made from rules, the
+// years of std::chrono::year (-32767 to 32767) for one given its holidays as dates. A day outside
+// it, or a result that would fall outside it, is std::out_of_range. Each question takes
+// O(log holidays): whole weeks are counted in closed form and holidays are found through an index.
 
-#include <algorithm>
-#include <array>
 #include <chrono>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <iosfwd>
-#include <stdexcept>
+#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace kalendo {
 
+namespace detail {
+struct CalendarBuilder;
+}
+
+// A day off with its name, "Christmas Day"; the day is the one observed ("Christmas Day
+// (observed)" may name a Monday).
+struct Holiday {
+    std::chrono::sys_days day;
+    std::string name;
+    friend bool operator==(const Holiday&, const Holiday&) = default;
+};
+
+// How a day that is no business day becomes one, in QuantLib's names.
+enum class BusinessDayConvention {
+    Following,          // the next business day (numpy roll='forward')
+    ModifiedFollowing,  // the next, unless it is in another month: then the previous ('modifiedfollowing')
+    Preceding,          // the previous business day ('backward')
+    ModifiedPreceding,  // the previous, unless it is in another month: then the next ('modifiedpreceding')
+    Nearest,            // the nearer of the two; the next when both are as near
+    Unadjusted,         // the day itself, business day or not
+};
+
+// The weekdays off every week. A date is no weekday here: only std::chrono::weekday values make a
+// Weekend, so a list of holidays cannot be taken for one by mistake.
+class Weekend {
+public:
+    // Saturday and Sunday.
+    constexpr Weekend() : mask_(kSaturday | kSunday) {}
+    // The days given: Weekend(Friday, Saturday). std::invalid_argument for one that is no weekday.
+    template <class... Days>
+        requires(sizeof...(Days) > 0 && (std::same_as<Days, std::chrono::weekday> && ...))
+    explicit Weekend(Days... days) : mask_(MaskOf({days...})) {}
+    // The same as a braced list, so that WorkCalendar({Friday, Saturday}, holidays) reads naturally.
+    template <std::same_as<std::chrono::weekday> Day>
+    Weekend(std::initializer_list<Day> days) : mask_(MaskOf(std::span(days.begin(), days.size()))) {}
+    explicit Weekend(std::span<const std::chrono::weekday> days) : mask_(MaskOf(days)) {}
+
+    // No day off: every day works.
+    static Weekend None();
+    // numpy's weekmask: seven '1' (works) or '0' (off), Monday first ("1111100"), or the working
+    // days' names ("Mon Tue Wed Thu Fri"). std::invalid_argument for anything else.
+    static Weekend FromWeekmask(std::string_view weekmask);
+    // The spreadsheets' weekend numbers of NETWORKDAYS.INTL and WORKDAY.INTL: 1 Saturday-Sunday,
+    // 2 Sunday-Monday, ... 7 Friday-Saturday; 11 Sunday only, 12 Monday only, ... 17 Saturday only.
+    static Weekend FromSpreadsheetCode(int code);
+    // Their weekend strings: seven '1' (off) or '0' (works), Monday first ("0000011").
+    static Weekend FromSpreadsheetCode(std::string_view code);
+
+    bool Contains(std::chrono::weekday day) const;
+    // The days off, Monday first.
+    std::vector<std::chrono::weekday> Days() const;
+    // numpy's weekmask of this weekend, "1111100" for Saturday-Sunday.
+    std::string Weekmask() const;
+    std::size_t Count() const;
+
+    friend bool operator==(const Weekend&, const Weekend&) = default;
+
+private:
+    friend class WorkCalendar;
+    static constexpr unsigned kSaturday = 1u << 6, kSunday = 1u << 0;
+    static unsigned MaskOf(std::span<const std::chrono::weekday> days);
+    unsigned mask_;  // bit d for the weekday of C encoding d (0 Sunday)
+};
+
 class WorkCalendar {
 public:
     // Saturday and Sunday off, no holidays.
-    constexpr WorkCalendar() = default;
+    WorkCalendar();
     // Saturday and Sunday off, and `holidays` in any order; repeated ones count once.
-    constexpr explicit WorkCalendar(std::vector<std::chrono::sys_days> holidays)
-        : WorkCalendar({std::chrono::Saturday, std::chrono::Sunday}, std::move(holidays)) {}
-    // The weekdays in `weekend` off (none to all seven; repeats do not matter), and `holidays`.
-    // std::invalid_argument for a weekday that is not one (std::chrono::weekday{9}).
-    constexpr WorkCalendar(const std::vector<std::chrono::weekday>& weekend,
-                           std::vector<std::chrono::sys_days> holidays = {})
-        : workWeek_(WorkWeek(weekend)) {
-        // A holiday on a weekend day changes no count: only those on working weekdays are kept.
-        std::erase_if(holidays, [this](std::chrono::sys_days day) { return !workWeek_.works[Place(day).weekday]; });
-        std::sort(holidays.begin(), holidays.end());
-        holidays.erase(std::unique(holidays.begin(), holidays.end()), holidays.end());
-        holidays_ = std::move(holidays);
-        IndexHolidays();
-    }
+    explicit WorkCalendar(std::vector<std::chrono::sys_days> holidays);
+    // The days of `weekend` off, and `holidays`.
+    explicit WorkCalendar(Weekend weekend, std::vector<std::chrono::sys_days> holidays = {});
+
+    // A calendar that ships with the library: "TARGET", "United States", "NYSE", "United
+    // Kingdom", "Germany" (NamedCalendars() lists those there are). std::invalid_argument listing
+    // them for any other name.
+    static WorkCalendar Named(std::string_view name);
+    static std::vector<std::string> NamedCalendars();
+    // A calendar from holiday rules (docs/working-calendars.md): `text` is read as the file
+    // `sourceName`, which errors name. Its includes are the shipped calendars' files.
+    // std::invalid_argument naming the source, the line and the reason for a wrong rule.
+    static WorkCalendar FromRules(std::string_view text, std::string_view sourceName);
+    // The same from a file; its includes are files beside it, else shipped calendars' files.
+    // std::runtime_error naming the file when it cannot be read.
+    static WorkCalendar ReadRules(const std::filesystem::path& file);
+
+    // The days off in either calendar, with both calendars' names; the range both know.
+    WorkCalendar JoinedWith(const WorkCalendar& other) const;
+    // Adds a holiday (a name for a day already off is added to its names); removes one, saying
+    // whether there was one on that day.
+    WorkCalendar& AddHoliday(std::chrono::sys_days day, std::string name = {});
+    WorkCalendar& AddHolidays(const std::vector<Holiday>& holidays);
+    bool RemoveHoliday(std::chrono::sys_days day);
+
+    Weekend WeekendDays() const { return weekend_; }
+    // The holidays of [first, last], sorted, one a day (names of holidays on the same day joined
+    // by ", "), also those that fall on a weekend day.
+    std::vector<Holiday> Holidays(std::chrono::sys_days first, std::chrono::sys_days last) const;
+    // The name of the holiday on `day`; empty when there is none.
+    std::string HolidayName(std::chrono::sys_days day) const;
+    // The first and last day of the range this calendar knows.
+    std::chrono::sys_days FirstDay() const { return firstDay_; }
+    std::chrono::sys_days LastDay() const { return lastDay_; }
 
     // Not a weekend day and not a holiday.
-    constexpr bool IsBusinessDay(std::chrono::sys_days day) const {
-        if (!workWeek_.works[Place(day).weekday]) return false;
-        const std::size_t before = HolidaysBefore(day);
-        return before == count_ || holidays_[before] != day;
-    }
-
+    bool IsBusinessDay(std::chrono::sys_days day) const;
     // Business days in [from, to); negative when `to` is earlier.
-    constexpr std::int64_t BusinessDays(std::chrono::sys_days from, std::chrono::sys_days to) const {
-        return BusinessDaysBefore(to) - BusinessDaysBefore(from);
-    }
+    std::int64_t BusinessDays(std::chrono::sys_days from, std::chrono::sys_days to) const;
+    // Business days in [first, last], both ends counted (NETWORKDAYS); negated when `last` is
+    // earlier, counting [last, first].
+    std::int64_t BusinessDaysInclusive(std::chrono::sys_days first, std::chrono::sys_days last) const;
 
-    // The business day n business days after (n < 0: before) `day`, a day that is no business
-    // day first rolled forward to the next business day. std::domain_error when the weekend is
-    // all seven days: there is no business day to land on, whatever n.
-    constexpr std::chrono::sys_days AddBusinessDays(std::chrono::sys_days day, std::int64_t n) const {
-        if (workWeek_.perWeek == 0) {
-            throw std::domain_error(
-                "AddBusinessDays: this working calendar has no business days (all seven weekdays are its weekend)");
-        }
-        // The wanted day is the business day with `target` business days before it. Counted in
-        // working weekdays it lies as many further on as there are holidays before it: those with
-        // at most `target` business days before them, found by binary search.
-        const std::int64_t target = BusinessDaysBefore(day) + n;
-        std::size_t passed = 0, count = count_;
-        while (count > 0) {
-            const std::size_t half = count / 2, middle = passed + half;
-            if (WorkdaysBefore(holidays_[middle]) - static_cast<std::int64_t>(middle) <= target) {
-                passed = middle + 1;
-                count -= half + 1;
-            } else {
-                count = half;
-            }
-        }
-        return Workday(target + static_cast<std::int64_t>(passed));
-    }
+    // `day` moved to a business day by `convention`.
+    std::chrono::sys_days Adjust(std::chrono::sys_days day, BusinessDayConvention convention) const;
+    // The business day n business days after (n < 0: before) `day`, adjusted first by
+    // `startConvention`; with Unadjusted the n-th business day after (before) the day itself, and
+    // the day itself for n == 0. std::domain_error when no day of the week works.
+    std::chrono::sys_days AddBusinessDays(std::chrono::sys_days day, std::int64_t n,
+                                          BusinessDayConvention startConvention = BusinessDayConvention::Following) const;
+    // `day` n months later (n < 0: earlier), on the same day of the month or the month's last day
+    // when it has fewer, then adjusted by `convention`. With `endOfMonth`, a day on or after its
+    // month's last business day lands on the last business day of the new month (QuantLib's
+    // advance with endOfMonth; with Unadjusted, the last day of a month goes to the last day).
+    std::chrono::sys_days AddMonths(std::chrono::sys_days day, int n, BusinessDayConvention convention,
+                                    bool endOfMonth = false) const;
+    std::chrono::sys_days AddYears(std::chrono::sys_days day, int n, BusinessDayConvention convention,
+                                   bool endOfMonth = false) const;
 
     // Holidays from text: one ISO date (YYYY-MM-DD) a line; `#` starts a comment, and blank lines
-    // and spaces around a date do not matter. std::invalid_argument for any other line, naming
-    // `source` and the line number and quoting the line; std::runtime_error when reading fails.
+    // and spaces around a date do not matter; a UTF-8 byte-order mark and CRLF line ends are
+    // read. std::invalid_argument for any other line, naming `source` and the line number and
+    // quoting the line, and for bytes that are no text (a NUL, a control character, invalid UTF-8),
+    // naming their offset; std::runtime_error when reading fails.
     static std::vector<std::chrono::sys_days> ReadHolidays(std::istream& in, std::string_view source);
-    // The same from a file; std::runtime_error naming the file when it cannot be read.
+    // The same from a file, which must be a regular file (not a folder, FIFO or device);
+    // std::runtime_error naming the file when it cannot be read.
     static std::vector<std::chrono::sys_days> ReadHolidayFile(const std::filesystem::path& file);
 
 private:
-    // A day's week, counted from the Sunday before 1 January 1970, and its weekday (0 Sunday).
-    struct WeekPlace {
-        std::int64_t week;
-        unsigned weekday;
+    struct Listed {
+        std::chrono::sys_days day;
+        std::uint32_t name;  // into names_
     };
-    static constexpr WeekPlace Place(std::chrono::sys_days day) {
-        const std::int64_t fromSunday = day.time_since_epoch().count() + 4;  // 1 January 1970 was a Thursday
-        const std::int64_t week = (fromSunday >= 0 ? fromSunday : fromSunday - 6) / 7;
-        return {week, static_cast<unsigned>(fromSunday - week * 7)};
-    }
+    WorkCalendar(Weekend weekend, std::vector<Listed> listed, std::vector<std::string> names,
+                 std::chrono::sys_days firstDay, std::chrono::sys_days lastDay);
+    friend struct detail::CalendarBuilder;
 
-    struct WorkWeekTable {
-        std::array<bool, 7> works{};                  // by weekday, 0 Sunday
-        std::array<std::int8_t, 8> workdaysBefore{};  // working weekdays of a week before weekday i
-        std::array<std::int8_t, 7> nthWorkday{};      // the weekday of a week's i-th working weekday
-        std::int64_t perWeek = 0;
-    };
-    static constexpr WorkWeekTable WorkWeek(const std::vector<std::chrono::weekday>& weekend) {
-        WorkWeekTable table;
-        table.works.fill(true);
-        for (std::chrono::weekday day : weekend) {
-            if (!day.ok()) {
-                throw std::invalid_argument("a weekend day must be a weekday, Sunday (0) to Saturday (6), not " +
-                                            std::to_string(day.c_encoding()));
-            }
-            table.works[day.c_encoding()] = false;
-        }
-        for (unsigned d = 0; d < 7; ++d) {
-            table.workdaysBefore[d + 1] = static_cast<std::int8_t>(table.workdaysBefore[d] + (table.works[d] ? 1 : 0));
-            if (table.works[d]) table.nthWorkday[table.workdaysBefore[d]] = static_cast<std::int8_t>(d);
-        }
-        table.perWeek = table.workdaysBefore[7];
-        return table;
-    }
+    void Index();
+    void CheckInRange(std::chrono::sys_days day, const char* operation) const;
+    std::int64_t WorkdaysBefore(std::chrono::sys_days day) const;
+    std::chrono::sys_days Workday(std::int64_t index) const;
+    std::size_t HolidaysBefore(std::chrono::sys_days day) const;
+    std::int64_t BusinessDaysBefore(std::chrono::sys_days day) const;
+    // The business day with `index` business days before it, or out_of_range naming `operation`.
+    std::chrono::sys_days BusinessDayAt(std::int64_t index, const char* operation) const;
+    std::chrono::sys_days NextBusinessDay(std::chrono::sys_days day, const char* operation) const;
+    std::chrono::sys_days PreviousBusinessDay(std::chrono::sys_days day, const char* operation) const;
+    std::chrono::sys_days AdjustChecked(std::chrono::sys_days day, BusinessDayConvention convention,
+                                        const char* operation) const;
 
-    // Working weekdays (holidays or not) before `day`, counted from the week of 1 January 1970.
-    constexpr std::int64_t WorkdaysBefore(std::chrono::sys_days day) const {
-        const WeekPlace place = Place(day);
-        return place.week * workWeek_.perWeek + workWeek_.workdaysBefore[place.weekday];
-    }
-    // The working weekday with `index` working weekdays before it; the week has at least one.
-    constexpr std::chrono::sys_days Workday(std::int64_t index) const {
-        const std::int64_t week = (index >= 0 ? index : index - (workWeek_.perWeek - 1)) / workWeek_.perWeek;
-        const std::int64_t fromSunday = week * 7 + workWeek_.nthWorkday[index - week * workWeek_.perWeek];
-        return std::chrono::sys_days{std::chrono::days{fromSunday - 4}};
-    }
-    constexpr std::int64_t BusinessDaysBefore(std::chrono::sys_days day) const {
-        return WorkdaysBefore(day) - static_cast<std::int64_t>(HolidaysBefore(day));
-    }
+    Weekend weekend_;
+    std::chrono::sys_days firstDay_, lastDay_;
+    // Every holiday, sorted, one a day, with the index of its name.
+    std::vector<Listed> listed_;
+    std::vector<std::string> names_;
 
-    // Holidays are found through an index: the days from the first holiday to the last split into
-    // buckets of 2^bucketShift_ days, about four times as many as holidays, each with the index of
-    // its first holiday. A bucket of at most kScan holidays is searched by comparing the kScan
-    // holidays from its first, with no branch to mispredict (the list is padded so that they can
-    // always be read); a fuller one, where holidays crowd, by binary search.
-    static constexpr std::size_t kScan = 2;  // the comparisons written out in HolidaysBefore
-
-    constexpr std::size_t BucketOf(std::int64_t offset) const {
-        return static_cast<std::size_t>(offset >> bucketShift_);
-    }
-    constexpr void IndexHolidays() {
-        count_ = holidays_.size();
-        if (count_ == 0) return;
-        firstHoliday_ = holidays_.front();
-        const std::int64_t last = (holidays_.back() - firstHoliday_).count();
-        lastOffset_ = static_cast<std::uint64_t>(last);
-        while ((last >> bucketShift_) >= 4 * static_cast<std::int64_t>(count_)) ++bucketShift_;
-        bucketStarts_.assign(BucketOf(last) + 2, static_cast<std::uint32_t>(count_));
-        for (std::size_t i = count_; i-- > 0;) {
-            bucketStarts_[BucketOf((holidays_[i] - firstHoliday_).count())] = static_cast<std::uint32_t>(i);
-        }
-        for (std::size_t b = bucketStarts_.size() - 1; b-- > 0;) {
-            bucketStarts_[b] = std::min(bucketStarts_[b], bucketStarts_[b + 1]);
-        }
-        // Copies of the last holiday: never before a day that a bucket is searched for.
-        holidays_.resize(count_ + kScan - 1, holidays_.back());
-    }
-    // Holidays before `day`, which is also the index of the first holiday on or after it.
-    constexpr std::size_t HolidaysBefore(std::chrono::sys_days day) const {
-        // One comparison tells the days after the first holiday up to the last from the others.
-        const std::int64_t offset = (day - firstHoliday_).count();
-        if (static_cast<std::uint64_t>(offset - 1) >= lastOffset_) return offset <= 0 ? 0 : count_;
-        const std::size_t bucket = BucketOf(offset), first = bucketStarts_[bucket], end = bucketStarts_[bucket + 1];
-        if (end - first <= kScan) {
-            // The holidays from `end` on lie in later buckets, after `day`.
-            const std::chrono::sys_days* scanned = holidays_.data() + first;
-            return first + std::size_t{scanned[0] < day} + std::size_t{scanned[1] < day};
-        }
-        const auto begin = holidays_.begin();
-        return static_cast<std::size_t>(std::lower_bound(begin + static_cast<std::ptrdiff_t>(first),
-                                                         begin + static_cast<std::ptrdiff_t>(end), day) -
-                                        begin);
-    }
-
-    WorkWeekTable workWeek_ = WorkWeek({std::chrono::Saturday, std::chrono::Sunday});
-    std::vector<std::chrono::sys_days> holidays_;  // sorted, each once, all on working weekdays; then padding
-    std::size_t count_ = 0;                        // holidays without the padding
-    std::chrono::sys_days firstHoliday_{};
-    std::uint64_t lastOffset_ = 0;  // days from the first holiday to the last
+    // The weekend as tables: working weekdays of a week before weekday i, the weekday of a week's
+    // i-th working weekday (0 Sunday), working days a week.
+    std::int8_t workdaysBefore_[8]{};
+    std::int8_t nthWorkday_[7]{};
+    std::int64_t perWeek_ = 0;
+    // The holidays on working weekdays, sorted, then padding; found through buckets of
+    // 2^bucketShift_ days from the first, each with the index of its first holiday.
+    std::vector<std::chrono::sys_days> offDays_;
+    std::size_t count_ = 0;
+    std::chrono::sys_days firstOff_{};
+    std::uint64_t lastOffset_ = 0;
     std::vector<std::uint32_t> bucketStarts_;
     int bucketShift_ = 0;
+    // The indexes of the first and the last business day of the range.
+    std::int64_t firstIndex_ = 0, lastIndex_ = 0;
 };
 
 }  // namespace kalendo

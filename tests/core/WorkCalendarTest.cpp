@@ -25,11 +25,6 @@ using testing::Iso;
 
 constexpr sys_days Day(int y, unsigned m, unsigned d) { return year{y} / month{m} / d; }
 
-static_assert(WorkCalendar().BusinessDays(Day(2009, 3, 2), Day(2009, 3, 9)) == 5, "a count is a constant expression");
-static_assert(WorkCalendar({Saturday, Sunday}, {Day(2025, 12, 25), Day(2025, 12, 26)})
-                      .AddBusinessDays(Day(2025, 12, 24), 1) == Day(2025, 12, 29),
-              "so is a move by business days");
-
 // Christmas 2025: Thursday 25 and Friday 26 December and Thursday 1 January off, besides weekends.
 const std::vector<sys_days> kChristmas{Day(2025, 12, 25), Day(2025, 12, 26), Day(2026, 1, 1)};
 
@@ -226,7 +221,7 @@ TEST_F(RandomCalendars, CountAndTellBusinessDaysAsADayByDayLookDoes) {
     for (int trial = 0; trial < 512; ++trial) {
         const unsigned weekend = static_cast<unsigned>(trial % 128);
         const Trial t = Make(weekend);
-        const WorkCalendar calendar(WeekdaysOf(weekend), t.given);
+        const WorkCalendar calendar(Weekend(WeekdaysOf(weekend)), t.given);
         SCOPED_TRACE(Describe(weekend, t.given));
         const std::vector<int64_t> before = BusinessDaysFromLow(t.brute, t.low, t.high);
         auto count = [&](sys_days from, sys_days to) {
@@ -247,7 +242,7 @@ TEST_F(RandomCalendars, MoveByBusinessDaysAsADayByDayWalkDoes) {
     for (int trial = 0; trial < 512; ++trial) {
         const unsigned weekend = static_cast<unsigned>(trial % 127);  // 127, every day off, has no business day
         const Trial t = Make(weekend);
-        const WorkCalendar calendar(WeekdaysOf(weekend), t.given);
+        const WorkCalendar calendar(Weekend(WeekdaysOf(weekend)), t.given);
         SCOPED_TRACE(Describe(weekend, t.given));
         for (int i = 0; i < 32; ++i) {
             const sys_days day = Pick(t);
