@@ -46,6 +46,40 @@ TEST_P(AgainstQuantLib, AgreesOnEveryWeekdayButTheKnownDifferences) {
 
 INSTANTIATE_TEST_SUITE_P(NamedCalendars, AgainstQuantLib, ::testing::ValuesIn(kQuantLibCalendars), TestName);
 
+// The days where a calendar's own rule decides, with the names a user sees; "" is a business day.
+TEST(NamedCalendars, NameTheDaysTheirSourcesKeep) {
+    struct Case {
+        const char* calendar;
+        sys_days day;
+        const char* name;
+    } cases[] = {
+        {"United States", 2021y / December / 31, "New Year's Day"},  // 1 January 2022, a Saturday
+        {"United States", 2021y / June / 18, "Juneteenth National Independence Day"},
+        {"United States", 2024y / December / 24, ""},
+        {"NYSE", 2021y / December / 31, ""},  // no Friday closing for New Year's Day on a Saturday
+        {"NYSE", 2021y / December / 24, "Christmas Day"},
+        {"NYSE", 2001y / September / 14, "Closed after the September 11 attacks (fourth day)"},
+        {"NYSE", 2012y / October / 29, "Hurricane Sandy"},
+        {"NYSE", 2025y / January / 9, "National Day of Mourning for President Jimmy Carter"},
+        {"NYSE", 2024y / October / 14, ""},  // Columbus Day: the exchange trades
+        {"United Kingdom", 2021y / December / 27, "Christmas Day"},  // Saturday 25 December
+        {"United Kingdom", 2021y / December / 28, "Boxing Day"},
+        {"United Kingdom", 2022y / December / 27, "Christmas Day"},  // Sunday 25, Boxing Day on Monday 26
+        {"United Kingdom", 2022y / June / 3, "Platinum Jubilee of Queen Elizabeth II"},
+        {"United Kingdom", 2022y / May / 30, ""},  // the spring bank holiday moved to 2 June
+        {"Germany", 2017y / October / 31, "Reformation Day (500th anniversary)"},
+        {"Germany", 1994y / November / 16, "Day of Repentance and Prayer"},
+        {"Germany", 1995y / November / 22, ""},
+        {"Germany", 2024y / May / 30, ""},  // Corpus Christi, a holiday of some states
+        {"Germany", 2025y / December / 24, ""},
+    };
+    for (const Case& c : cases) {
+        const WorkCalendar calendar = WorkCalendar::Named(c.calendar);
+        EXPECT_EQ(calendar.HolidayName(c.day), c.name) << c.calendar << " " << Iso(c.day);
+        EXPECT_EQ(calendar.IsBusinessDay(c.day), *c.name == '\0') << c.calendar << " " << Iso(c.day);
+    }
+}
+
 TEST(KnownDifferences, EachRowIsAWeekdayOfANamedCalendarOnce) {
     const std::vector<KnownDifference> rows = ReadKnownDifferences(KALENDO_KNOWN_DIFFERENCES);
     const std::vector<std::string> named = WorkCalendar::NamedCalendars();
