@@ -36,6 +36,16 @@ std::set<std::chrono::sys_days> QuantLibWeekdayHolidays(std::string_view calenda
                                   static_cast<QuantLib::Year>(static_cast<int>(ymd.year())));
         if (quantLib.isHoliday(date)) holidays.insert(day);
     });
+    // QuantLib's own list of the span's weekday holidays must be the same days: a check on the
+    // conversion of days both ways.
+    std::set<sys_days> listed;
+    for (const QuantLib::Date& date : quantLib.holidayList(QuantLib::Date(1, QuantLib::January, int(kFirstYear)),
+                                                           QuantLib::Date(31, QuantLib::December, int(kLastYear)))) {
+        listed.insert(year{date.year()} / static_cast<unsigned>(date.month()) / static_cast<unsigned>(date.dayOfMonth()));
+    }
+    if (listed != holidays) {
+        throw std::logic_error("QuantLib's holidayList and isHoliday give different days for " + std::string(calendar));
+    }
     return holidays;
 }
 
