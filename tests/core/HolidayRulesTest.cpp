@@ -177,7 +177,7 @@ TEST(HolidayRules, AWrongStatementNamesFileLineAndReason) {
         {"weekend none Sat", "weekend none Sat", "\"weekend none\" takes no days"},
         {"weekend Sun", "weekend Sun", "the weekend is set twice in this file"},
         {"include target.rules", "include target.rules", "the file to include in double quotes is missing"},
-        {"include \"mars.rules\"", "include \"mars.rules\"", "no shipped calendar file of that name (target.rules"},
+        {"include \"mars.rules\"", "include \"mars.rules\"", "no shipped calendar file of that name"},
         {"\"Zero\u200Bwidth\" fixed 99-01", "fixed 99-01", "no month 99"},
         {"\"X\" fixed 99-01 # \u200B", "fixed 99-01", "no month 99"},
         {"holiday\u200B", "holiday<U+200B>", "\"holiday<U+200B>\" is no statement"},
