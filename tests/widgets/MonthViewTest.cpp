@@ -296,6 +296,30 @@ TEST_F(MonthViewTest, DateAndWeekdayFormats) {
     EXPECT_TRUE(owner.view.dateTextFormat().isEmpty());
 }
 
+// A day step inside the month repaints the two days it concerns; a month step the view once.
+TEST_F(MonthViewTest, RepaintsWhatChanged) {
+    struct Paints : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+        std::vector<QRegion> regions;
+    } paints;
+    owner.view.setFocus();
+    QCoreApplication::processEvents();
+    owner.view.installEventFilter(&paints);
+    const int before = Selected();
+    QTest::keyClick(&owner.view, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    EXPECT_EQ(paints.regions[0], QRegion(owner.view.cellRect(before)) + owner.view.cellRect(before + 1));
+    paints.regions.clear();
+    QTest::keyClick(&owner.view, Qt::Key_PageDown);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    EXPECT_EQ(paints.regions[0], QRegion(owner.view.rect()));
+}
+
 // What a screen reader finds: a list of days (a table to those who ask) whose focused child is
 // the selected day. (The events that tell of it are checked over the real bus, tests/a11y: the
 // offscreen platform sends none.)
