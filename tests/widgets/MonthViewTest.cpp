@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,7 +51,7 @@ struct KeyCase {
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << QTest::toString(c.key) << (c.modifiers & Qt::ShiftModifier ? " with Shift" : "")
+    *os << QKeySequence(c.key).toString().toStdString() << (c.modifiers & Qt::ShiftModifier ? " with Shift" : "")
         << (c.direction == Qt::RightToLeft ? " right to left" : "");
 }
 
