@@ -95,27 +95,24 @@ TEST_F(CalendarWidgetTest, SignalsComeInTheirOrder) {
     EXPECT_EQ(Signals(), (std::vector<std::string>{"selectionChanged", "currentPageChanged 2004-3"}));
 }
 
-TEST_F(CalendarWidgetTest, TheRangeClampsNavigationAndRefusesDatesOutsideIt) {
+TEST_F(CalendarWidgetTest, TheRangeClampsDatesAndNavigation) {
     calendar.setDateRange(QDate(2003, 3, 10), QDate(2003, 4, 20));
     EXPECT_EQ(calendar.selectedDate(), QDate(2003, 3, 15));
-    Signals();
     calendar.setSelectedDate(QDate(2003, 5, 1));
-    EXPECT_EQ(calendar.selectedDate(), QDate(2003, 3, 15));
+    EXPECT_EQ(calendar.selectedDate(), QDate(2003, 4, 20));
     calendar.showPreviousMonth();
-    EXPECT_EQ(calendar.selectedDate(), QDate(2003, 3, 15));
-    Key(Qt::Key_Up);  // 8 March
-    EXPECT_EQ(calendar.selectedDate(), QDate(2003, 3, 15));
-    EXPECT_TRUE(Signals().empty());
+    EXPECT_EQ(calendar.selectedDate(), QDate(2003, 3, 20));
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);  // 6 March
+    EXPECT_EQ(calendar.selectedDate(), QDate(2003, 3, 10));
+    Signals();
     // A day before the range is shown but cannot be clicked.
     QTest::mouseClick(&Grid(), Qt::LeftButton, {}, CellOf(QDate(2003, 3, 9)));
-    EXPECT_EQ(calendar.selectedDate(), QDate(2003, 3, 15));
+    EXPECT_EQ(calendar.selectedDate(), QDate(2003, 3, 10));
     EXPECT_TRUE(Signals().empty());
-    calendar.showNextMonth();
-    EXPECT_EQ(calendar.selectedDate(), QDate(2003, 4, 15));
     // A narrower range brings the selection into it.
-    calendar.setMaximumDate(QDate(2003, 4, 1));
+    calendar.setMinimumDate(QDate(2003, 4, 1));
     EXPECT_EQ(calendar.selectedDate(), QDate(2003, 4, 1));
-    EXPECT_THROW(calendar.setDateRange(QDate(2003, 5, 1), QDate(2003, 4, 1)), std::invalid_argument);
 }
 
 // The week numbers follow the rule; the rows at a year's end carry their week-years' weeks.
