@@ -8,6 +8,8 @@
 
 namespace kalendo {
 
+enum class GridMove;
+
 // A month calendar for layouts, with week numbers by any week rule: a header that steps months
 // and years and names the shown month, and the picker's day grid, with its keys (arrows,
 // PageUp/PageDown and with Shift, Home/End, Enter and Space, the wheel), its accessibility, its
@@ -75,6 +77,7 @@ signals:
 private:
     struct Parts;
     void Changed(QDate before, int yearBefore, int monthBefore);
+    void Move(GridMove move);
     std::unique_ptr<Parts> parts_;
 };
 

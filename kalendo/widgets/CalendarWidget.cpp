@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "kalendo/MonthModel.h"
-#include "kalendo/calendar/MonthGridView.h"
-#include "kalendo/calendar/QtDates.h"
+#include "kalendo/widgets/MonthView.h"
+#include "kalendo/widgets/QtDates.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
 
 namespace kalendo {
@@ -20,8 +20,8 @@ namespace {
 
 using namespace std::chrono;
 
-using picker::ToQDate;
-using picker::ToSysDays;
+using widgets::ToQDate;
+using widgets::ToSysDays;
 
 sys_days Today() { return Date().ToSysDays(); }
 
@@ -39,7 +39,7 @@ QToolButton* StepButton(QWidget* parent, Qt::ArrowType arrow, const char* name) 
 struct CalendarWidget::Parts {
     Parts(QWidget* owner, WeekRule rule) : grid(owner), month(Today(), rule.FirstDay(), rule) {}
 
-    picker::MonthGridView grid;
+    widgets::MonthView grid;
     MonthModel month;
     QLabel* title = nullptr;
 };
@@ -66,31 +66,25 @@ CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent), parts_(std::m
     connect(nextMonth, &QToolButton::clicked, this, &CalendarWidget::showNextMonth);
     connect(nextYear, &QToolButton::clicked, this, &CalendarWidget::showNextYear);
 
-    picker::MonthGridView& grid = parts_->grid;
-    grid.SetFillsArea(true);
-    grid.setFocusPolicy(Qt::StrongFocus);
+    widgets::MonthView& grid = parts_->grid;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(header);
     layout->addWidget(&grid, 1);
     setFocusProxy(&grid);
 
-    grid.Click = [this](int16_t cell) {
+    connect(&grid, &widgets::MonthView::cellClicked, this, [this](int cell) {
         const MonthModel& month = parts_->month;
         if (!month.Selectable(cell)) return;
         const QDate day = ToQDate(month.CellDay(cell));
         setSelectedDate(day);
         emit clicked(day);
-    };
-    grid.DblClick = [this](int16_t cell) {
+    });
+    connect(&grid, &widgets::MonthView::cellDoubleClicked, this, [this](int cell) {
         if (parts_->month.Selectable(cell)) emit activated(selectedDate());
-    };
-    grid.MoveKey = [this](GridMove move) {
-        const QDate before = selectedDate();
-        const int yearBefore = yearShown(), monthBefore = monthShown();
-        if (parts_->month.Move(move)) Changed(before, yearBefore, monthBefore);
-    };
-    grid.Confirm = [this] { emit activated(selectedDate()); };
+    });
+    connect(&grid, &widgets::MonthView::moveRequested, this, [this](GridMove move) { Move(move); });
+    connect(&grid, &widgets::MonthView::activateRequested, this, [this] { emit activated(selectedDate()); });
     parts_->month.SetToday(Today());
     Changed(selectedDate(), 0, 0);
 }
@@ -99,7 +93,7 @@ CalendarWidget::~CalendarWidget() = default;
 
 void CalendarWidget::Changed(QDate before, int yearBefore, int monthBefore) {
     MonthModel& month = parts_->month;
-    parts_->grid.SetMonth(month);
+    parts_->grid.setMonth(month);
     parts_->title->setText(QLocale().standaloneMonthName(monthShown()) + QStringLiteral(" %1").arg(yearShown()));
     if (selectedDate() != before) emit selectionChanged();
     if (yearShown() != yearBefore || monthShown() != monthBefore) emit currentPageChanged(yearShown(), monthShown());
@@ -144,16 +138,22 @@ Qt::DayOfWeek CalendarWidget::firstDayOfWeek() const {
     return static_cast<Qt::DayOfWeek>(weekRule().FirstDay().iso_encoding());
 }
 
-bool CalendarWidget::weekNumbersVisible() const { return parts_->grid.WeekNumbersVisible(); }
-void CalendarWidget::setWeekNumbersVisible(bool visible) { parts_->grid.SetWeekNumbersVisible(visible); }
+bool CalendarWidget::weekNumbersVisible() const { return parts_->grid.weekNumbersVisible(); }
+void CalendarWidget::setWeekNumbersVisible(bool visible) { parts_->grid.setWeekNumbersVisible(visible); }
 
 int CalendarWidget::yearShown() const { return static_cast<int>(parts_->month.Shown().year()); }
 int CalendarWidget::monthShown() const { return static_cast<int>(static_cast<unsigned>(parts_->month.Shown().month())); }
 
-void CalendarWidget::showNextMonth() { parts_->grid.MoveKey.Raise(GridMove::NextMonth); }
-void CalendarWidget::showPreviousMonth() { parts_->grid.MoveKey.Raise(GridMove::PreviousMonth); }
-void CalendarWidget::showNextYear() { parts_->grid.MoveKey.Raise(GridMove::NextYear); }
-void CalendarWidget::showPreviousYear() { parts_->grid.MoveKey.Raise(GridMove::PreviousYear); }
+void CalendarWidget::Move(GridMove move) {
+    const QDate before = selectedDate();
+    const int yearBefore = yearShown(), monthBefore = monthShown();
+    if (parts_->month.Move(move)) Changed(before, yearBefore, monthBefore);
+}
+
+void CalendarWidget::showNextMonth() { Move(GridMove::NextMonth); }
+void CalendarWidget::showPreviousMonth() { Move(GridMove::PreviousMonth); }
+void CalendarWidget::showNextYear() { Move(GridMove::NextYear); }
+void CalendarWidget::showPreviousYear() { Move(GridMove::PreviousYear); }
 void CalendarWidget::showToday() { setSelectedDate(ToQDate(Today())); }
 
 }  // namespace kalendo

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kalendo/CalendarWidget.h"
-#include "kalendo/calendar/MonthGridView.h"
+#include "kalendo/widgets/MonthView.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/Environment.h"
 
@@ -40,13 +40,13 @@ protected:
         return seen;
     }
 
-    picker::MonthGridView& Grid() { return *dynamic_cast<picker::MonthGridView*>(calendar.focusProxy()); }
+    widgets::MonthView& Grid() { return *dynamic_cast<widgets::MonthView*>(calendar.focusProxy()); }
     QPoint CellOf(QDate day) {
-        const auto cell = Grid().Month()->CellOf(std::chrono::sys_days{std::chrono::year{day.year()} /
+        const auto cell = Grid().month()->CellOf(std::chrono::sys_days{std::chrono::year{day.year()} /
                                                                      std::chrono::month{static_cast<unsigned>(day.month())} /
                                                                      std::chrono::day{static_cast<unsigned>(day.day())}});
         EXPECT_TRUE(cell.has_value());
-        return Grid().CellRect(cell.value_or(0)).center();
+        return Grid().cellRect(cell.value_or(0)).center();
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         Grid().setFocus();
@@ -71,7 +71,7 @@ TEST_F(CalendarWidgetTest, StartsOnTodayWithItsProperties) {
     EXPECT_TRUE(calendar.setProperty("weekRule", QVariant::fromValue(WeekRule::Us())));
     EXPECT_EQ(calendar.weekRule(), WeekRule::Us());
     EXPECT_EQ(calendar.firstDayOfWeek(), Qt::Sunday);
-    EXPECT_EQ(Grid().DayCaption(0), "Sun");
+    EXPECT_EQ(Grid().dayText(0).toStdString(), "Sun");
 }
 
 TEST_F(CalendarWidgetTest, SignalsComeInTheirOrder) {
@@ -118,11 +118,11 @@ TEST_F(CalendarWidgetTest, TheRangeClampsDatesAndNavigation) {
 // The week numbers follow the rule; the rows at a year's end carry their week-years' weeks.
 TEST_F(CalendarWidgetTest, WeekNumbersFollowTheRule) {
     calendar.setSelectedDate(QDate(2024, 12, 30));
-    const int row = Grid().Month()->SelectedCell() / 7;
-    EXPECT_EQ(Grid().WeekCaption(row), "53");
-    EXPECT_EQ(Grid().WeekYearCaption(row), "");
+    const int row = Grid().month()->SelectedCell() / 7;
+    EXPECT_EQ(Grid().weekText(row).toStdString(), "53");
+    EXPECT_EQ(Grid().weekYearText(row).toStdString(), "");
     calendar.setWeekRule(WeekRule::Iso());
-    EXPECT_EQ(Grid().WeekCaption(row), "1");
+    EXPECT_EQ(Grid().weekText(row).toStdString(), "1");
     EXPECT_EQ(calendar.selectedDate(), QDate(2024, 12, 30));
 }
 
@@ -131,9 +131,9 @@ TEST_F(CalendarWidgetTest, WeekNumbersFollowTheRule) {
 TEST_F(CalendarWidgetTest, RowsOfAnotherWeekYearShowIt) {
     calendar.setWeekRule(WeekRule::Iso());
     calendar.setSelectedDate(QDate(2021, 1, 15));
-    EXPECT_EQ(Grid().WeekCaption(0), "53");
-    EXPECT_EQ(Grid().WeekYearCaption(0), "2020");
-    EXPECT_EQ(Grid().WeekYearCaption(1), "");
+    EXPECT_EQ(Grid().weekText(0).toStdString(), "53");
+    EXPECT_EQ(Grid().weekYearText(0).toStdString(), "2020");
+    EXPECT_EQ(Grid().weekYearText(1).toStdString(), "");
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Grid());
     ASSERT_NE(table, nullptr);
     QAccessibleTableCellInterface* first = table->tableInterface()->cellAt(0, 0)->tableCellInterface();
@@ -142,13 +142,13 @@ TEST_F(CalendarWidgetTest, RowsOfAnotherWeekYearShowIt) {
     EXPECT_EQ(table->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), "Monday, 4 January 2021, week 1");
 
     calendar.setSelectedDate(QDate(2024, 12, 15));
-    EXPECT_EQ(Grid().WeekYearCaption(5), "2025");
+    EXPECT_EQ(Grid().weekYearText(5).toStdString(), "2025");
     EXPECT_EQ(table->tableInterface()->cellAt(5, 0)->text(QAccessible::Name), "Monday, 30 December 2024, week 1 of 2025");
 
     calendar.resize(calendar.minimumSizeHint());
     QApplication::processEvents();
     const int needed = Grid().fontMetrics().height() + QFontMetrics(Grid().font()).height() * 4 / 5;
-    EXPECT_GE(Grid().WeekRect(5).height(), needed);
+    EXPECT_GE(Grid().weekRect(5).height(), needed);
 }
 
 }  // namespace
