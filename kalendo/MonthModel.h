@@ -102,6 +102,10 @@ public:
     // Whether a cell's day may be selected: a date within the range.
     bool Selectable(int cell) const { return CellDay(cell) >= rangeFirst_ && CellDay(cell) <= rangeLast_; }
 
+    // Lays the page out in rows from `gridFirstDay` and numbers them under `rule`; the selection,
+    // the focus and the page stay.
+    void SetWeeks(std::chrono::weekday gridFirstDay, WeekRule rule);
+
     // Locks the selection, the focus and the page to the selected day's year, or frees them.
     void LockYear(bool locked);
     bool YearLocked() const { return lockedYear_.has_value(); }

@@ -178,6 +178,13 @@ void MonthModel::SetRange(sys_days first, sys_days last) {
     }
 }
 
+void MonthModel::SetWeeks(weekday gridFirstDay, WeekRule rule) {
+    if (!gridFirstDay.ok()) throw std::invalid_argument("a grid's rows must start on a weekday, Sunday to Saturday");
+    gridFirstDay_ = gridFirstDay;
+    rule_ = rule;
+    Show(shown_);
+}
+
 void MonthModel::LockYear(bool locked) {
     lockedYear_ = locked ? std::optional(year_month_day{selected_}.year()) : std::nullopt;
     if (locked) {
