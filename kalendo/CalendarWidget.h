@@ -28,8 +28,8 @@ namespace kalendo {
 // currentPageChanged, selectionChanged, rangeSelected, then clicked or activated.
 //
 // Keys on the grid: the arrows move a day or a week, PageUp/PageDown a month and with Shift a
-// year, Home/End to the week's first and last day, Space selects the focused day, Enter
-// activates it; under RangeSelection Shift with an arrow, Home or End extends the selection.
+// year, Home/End to the week's first and last day, Enter and Space select the focused day and
+// activate it; under RangeSelection Shift with an arrow, Home or End extends the selection.
 class CalendarWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectionChanged)

@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnvironmentCase{"GermanReversed", "de_DE.UTF-8", true, "März 2003", "1", "4", "Mo."},
                       EnvironmentCase{"American", "en_US.UTF-8", false, "March 2003", "7", "1", "Sun"},
                       EnvironmentCase{"British", "en_GB.UTF-8", false, "March 2003", "1", "4", "Mon"},
+                      EnvironmentCase{"ArabicReversed", "ar_EG.UTF-8", true, "مارس ٢٠٠٣", "6", "1", "السبت"},
                       EnvironmentCase{"C", "C", false, "March 2003", "1", "4", "Mon"}),
     [](const auto& info) { return std::string(info.param.name); });
 

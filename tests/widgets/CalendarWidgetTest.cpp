@@ -248,6 +248,10 @@ TEST_F(CalendarWidgetTest, KeysAndClicksSendTheirSignalsInOrder) {
     Key(Qt::Key_Right);
     EXPECT_EQ(log.Take(), (Signals{"selection"}));
     EXPECT_EQ(calendar.selectedDate(), QDate(2026, 2, 5));
+    calendar.showNextMonth();
+    log.Take();
+    Key(Qt::Key_Space);  // the focused day, 5 March
+    EXPECT_EQ(log.Take(), (Signals{"selection", "activated 2026-03-05"}));
     // A day outside the range cannot be clicked.
     calendar.setDateRange(QDate(2026, 2, 3), QDate(2026, 2, 20));
     log.Take();
