@@ -104,12 +104,13 @@ CalendarWidget::CalendarWidget(QWidget* parent)
     parts.nextYear = NavigationButton(parts.bar, "kalendo_calendar_nextyear");
     parts.previousYear->setToolButtonStyle(Qt::ToolButtonTextOnly);
     parts.nextYear->setToolButtonStyle(Qt::ToolButtonTextOnly);
+
     parts.title = new QLabel(parts.bar);
     parts.title->setObjectName(QStringLiteral("kalendo_calendar_title"));
     parts.title->setAlignment(Qt::AlignCenter);
     parts.title->setForegroundRole(QPalette::HighlightedText);
-    // A right-to-left layout puts the previous steps on the right by itself; their arrows flip
-    // in Retranslate.
+    // A right-to-left layout puts the previous steps on the right by itself; the month arrows
+    // flip in Retranslate.
     auto* bar = new QHBoxLayout(parts.bar);
     bar->setContentsMargins(2, 2, 2, 2);
     bar->addWidget(parts.previousYear);
@@ -228,8 +229,11 @@ void CalendarWidget::Retranslate() {
     // Previous points to where the earlier months are: left, or right under a right-to-left layout.
     parts.previousMonth->setArrowType(rightToLeft ? Qt::RightArrow : Qt::LeftArrow);
     parts.nextMonth->setArrowType(rightToLeft ? Qt::LeftArrow : Qt::RightArrow);
-    parts.previousYear->setText(rightToLeft ? QStringLiteral("»") : QStringLiteral("«"));
-    parts.nextYear->setText(rightToLeft ? QStringLiteral("«") : QStringLiteral("»"));
+    // The year glyphs are chosen here too, between left-to-right marks: text drawing would
+    // mirror them by the application's direction, not the widget's.
+    const auto glyph = [](const char16_t* text) { return QString::fromUtf16(u"\u200E") + QString::fromUtf16(text) + QString::fromUtf16(u"\u200E"); };
+    parts.previousYear->setText(glyph(rightToLeft ? u"»" : u"«"));
+    parts.nextYear->setText(glyph(rightToLeft ? u"«" : u"»"));
     const auto name = [](QToolButton* button, const QString& text) {
         button->setToolTip(text);
         button->setAccessibleName(text);

@@ -47,7 +47,8 @@ TEST_P(CalendarInAnEnvironment, TakesItsLocaleAndDirection) {
     const std::string side = c.reverse ? "right" : "left";
     EXPECT_EQ(got["previous"], side);
     EXPECT_EQ(got["qtPrevious"], side);
-    EXPECT_EQ(got["previousArrow"], c.reverse ? "right" : "left");
+    EXPECT_EQ(got["prevmonth"], c.reverse ? "right" : "left");
+    EXPECT_EQ(got["prevyear"], c.reverse ? "right" : "left");
     EXPECT_EQ(got["firstColumn"], side);
 }
 

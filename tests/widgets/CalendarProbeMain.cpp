@@ -1,6 +1,7 @@
 // CalendarWidget beside QCalendarWidget in a Qt program under the environment's locale and
 // arguments (-reverse), offscreen, as "name=value" lines: the title, the week rule, which side
-// the previous-month button stands on and where its arrow points, and the grid's first column.
+// the previous-month button stands on and where the previous steps point, and the grid's first
+// column.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/Environment.h"
 #include "kalendo/widgets/MonthView.h"
+#include "tests/widgets/PointsRight.h"
 
 int main(int argc, char** argv) {
     using namespace kalendo;
@@ -36,8 +38,12 @@ int main(int argc, char** argv) {
     line("minimalDays", QString::number(calendar.weekRule().MinimalDays()));
     line("previous", rightOf(calendar, "kalendo_calendar_prevmonth", "kalendo_calendar_nextmonth"));
     line("qtPrevious", rightOf(qt, "qt_calendar_prevmonth", "qt_calendar_nextmonth"));
-    const auto* previous = calendar.findChild<QToolButton*>(QStringLiteral("kalendo_calendar_prevmonth"));
-    line("previousArrow", QString::fromLatin1(previous->arrowType() == Qt::LeftArrow ? "left" : "right"));
+    // Where the previous steps point, as drawn.
+    for (const char* name : {"prevmonth", "prevyear"}) {
+        const QImage drawn = calendar.findChild<QToolButton*>(QStringLiteral("kalendo_calendar_") + QLatin1String(name))->grab().toImage();
+        const std::optional<bool> right = testing::PointsRight(drawn);
+        line(name, QString::fromLatin1(!right ? "blank" : *right ? "right" : "left"));
+    }
     const auto* view = calendar.findChild<widgets::MonthView*>();
     line("firstColumn", QString::fromLatin1(view->cellRect(0).x() > view->cellRect(6).x() ? "right" : "left"));
     line("day0", view->dayText(0));

@@ -19,6 +19,7 @@
 #include "kalendo/platform/datelib/Environment.h"
 #include "kalendo/widgets/MonthView.h"
 #include "kalendo/widgets/QtDates.h"
+#include "tests/widgets/PointsRight.h"
 
 // Dates in failure messages.
 inline void PrintTo(const QDate& date, std::ostream* out) { *out << date.toString(Qt::ISODate).toStdString(); }
@@ -483,8 +484,16 @@ TEST_F(CalendarWidgetTest, MirrorsRightToLeft) {
     qt.setLayoutDirection(Qt::RightToLeft);
     qt.resize(420, 320);
     qt.show();
+    const auto pointsRight = [this](const char* name) { return testing::PointsRight(Button(name)->grab().toImage()); };
+    EXPECT_EQ(pointsRight("kalendo_calendar_prevmonth"), false);
+    EXPECT_EQ(pointsRight("kalendo_calendar_prevyear"), false);
     calendar.setLayoutDirection(Qt::RightToLeft);
     QApplication::processEvents();
+    // Previous points to where the earlier months stand.
+    EXPECT_EQ(pointsRight("kalendo_calendar_prevmonth"), true);
+    EXPECT_EQ(pointsRight("kalendo_calendar_prevyear"), true);
+    EXPECT_EQ(pointsRight("kalendo_calendar_nextmonth"), false);
+    EXPECT_EQ(pointsRight("kalendo_calendar_nextyear"), false);
     const auto x = [](QWidget& owner, const char* name) {
         return owner.findChild<QWidget*>(QString::fromLatin1(name))->geometry().center().x();
     };
@@ -493,7 +502,6 @@ TEST_F(CalendarWidgetTest, MirrorsRightToLeft) {
     EXPECT_GT(x(calendar, "kalendo_calendar_prevyear"), x(calendar, "kalendo_calendar_prevmonth"));
     EXPECT_EQ(Button("kalendo_calendar_prevmonth")->arrowType(), Qt::RightArrow);
     EXPECT_EQ(Button("kalendo_calendar_nextmonth")->arrowType(), Qt::LeftArrow);
-    EXPECT_EQ(Button("kalendo_calendar_prevyear")->text(), QString::fromUtf8("»"));
     EXPECT_GT(View().cellRect(0).x(), View().cellRect(6).x());
     // Left goes to the later day, as the columns run.
     Key(Qt::Key_Left);
