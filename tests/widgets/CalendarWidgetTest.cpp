@@ -262,11 +262,12 @@ TEST_F(CalendarWidgetTest, KeysAndClicksSendTheirSignalsInOrder) {
 }
 
 // The library catches nothing that a user's slot throws: it reaches the caller of the setter or
-// of the event.
+// of the view's request.
 TEST_F(CalendarWidgetTest, ExceptionsFromSlotsReachTheCaller) {
     QObject::connect(&calendar, &CalendarWidget::activated, [](QDate) { throw std::runtime_error("activated"); });
     QObject::connect(&calendar, &CalendarWidget::currentPageChanged, [](int, int) { throw std::runtime_error("page"); });
-    EXPECT_THROW(Key(Qt::Key_Return), std::runtime_error);
+    // The view's request, as Enter makes it (Qt's event delivery itself is no place to throw through).
+    EXPECT_THROW(emit View().activateRequested(), std::runtime_error);
     EXPECT_THROW(calendar.showNextMonth(), std::runtime_error);
     EXPECT_THROW(calendar.setProperty("selectedDate", QDate(2004, 1, 1)), std::runtime_error);
 }
@@ -305,7 +306,7 @@ TEST_F(CalendarWidgetTest, PropertiesKeepQtsConventions) {
     EXPECT_TRUE(calendar.setProperty("firstDayOfWeek", QVariant::fromValue(Qt::Sunday)));
     EXPECT_EQ(calendar.weekRule(), WeekRule(std::chrono::Sunday, 4));
     EXPECT_EQ(View().month()->ColumnWeekday(0), std::chrono::Sunday);
-    calendar.setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(9));
+    calendar.setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(0));  // no day
     EXPECT_EQ(calendar.firstDayOfWeek(), Qt::Sunday);
     EXPECT_TRUE(calendar.setProperty("weekRule", QVariant::fromValue(WeekRule::Us())));
     meta.property(meta.indexOfProperty("weekRule")).reset(&calendar);
@@ -314,7 +315,7 @@ TEST_F(CalendarWidgetTest, PropertiesKeepQtsConventions) {
 
     EXPECT_TRUE(calendar.setProperty("selectionMode", CalendarWidget::RangeSelection));
     EXPECT_EQ(calendar.selectionMode(), CalendarWidget::RangeSelection);
-    calendar.setSelectionMode(static_cast<CalendarWidget::SelectionMode>(7));
+    calendar.setSelectionMode(static_cast<CalendarWidget::SelectionMode>(3));
     EXPECT_EQ(calendar.selectionMode(), CalendarWidget::RangeSelection);
     EXPECT_TRUE(calendar.setProperty("verticalHeaderFormat", CalendarWidget::NoVerticalHeader));
     EXPECT_FALSE(View().weekNumbersVisible());
