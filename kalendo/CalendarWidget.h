@@ -147,6 +147,8 @@ private:
     void Changed(const State& before);
     void ApplyRule(WeekRule rule);
     void StepPage(int months);
+    void ShowTitle();
+    // The texts and the navigation bar's direction, after a change of language, locale or direction.
     void Retranslate();
     std::unique_ptr<Parts> parts_;
 };

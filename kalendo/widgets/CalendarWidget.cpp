@@ -201,7 +201,7 @@ void CalendarWidget::Changed(const State& before) {
     const MonthModel& month = parts_->month;
     parts_->view->setMonth(ViewMonth(month));
     const bool pageChanged = month.Shown() != before.shown;
-    if (pageChanged) Retranslate();
+    if (pageChanged) ShowTitle();
     // The cause first (the range, the rule), then what it did: the page, then the selection.
     if (month.RangeFirst() != before.first) emit minimumDateChanged(minimumDate());
     if (month.RangeLast() != before.last) emit maximumDateChanged(maximumDate());
@@ -219,12 +219,16 @@ void CalendarWidget::Changed(const State& before) {
     }
 }
 
-void CalendarWidget::Retranslate() {
-    Parts& parts = *parts_;
+void CalendarWidget::ShowTitle() {
     QLocale numbers = locale();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    parts.title->setText(tr("%1 %2", "the navigation bar's title: the month's name, the year")
-                             .arg(locale().standaloneMonthName(monthShown()), numbers.toString(yearShown())));
+    parts_->title->setText(tr("%1 %2", "the navigation bar's title: the month's name, the year")
+                               .arg(locale().standaloneMonthName(monthShown()), numbers.toString(yearShown())));
+}
+
+void CalendarWidget::Retranslate() {
+    Parts& parts = *parts_;
+    ShowTitle();
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     // Previous points to where the earlier months are: left, or right under a right-to-left layout.
     parts.previousMonth->setArrowType(rightToLeft ? Qt::RightArrow : Qt::LeftArrow);
