@@ -56,6 +56,8 @@ public:
     QString weekText(int row) const override;
     QString weekHeaderText() const override { return QString::fromLatin1(kWeekHeader); }
     Colors colors() const override;
+    // The picker's grid is told as a table, with its row and column headers.
+    bool accessibleAsTable() const override { return true; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

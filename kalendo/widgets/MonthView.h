@@ -107,6 +107,11 @@ public:
     QString accessibleRowName(int row) const;
     QString accessibleWeekHeaderName() const;
     QString accessibleCellDescription(int cell) const;
+    // Whether a screen reader is told of a table (role Table, cells Cell) rather than a list of
+    // days (role List, items ListItem); the table and cell interfaces are there either way. A
+    // list by default: Orca reads all seven days of a table's row on every move to another row,
+    // and says nothing of a table cell's name change.
+    virtual bool accessibleAsTable() const { return false; }
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;

@@ -47,7 +47,7 @@ public:
             case MonthViewPart::RowHeader: return QAccessible::RowHeader;
             case MonthViewPart::Cell: break;
         }
-        return QAccessible::Cell;
+        return view_->accessibleAsTable() ? QAccessible::Cell : QAccessible::ListItem;
     }
 
     QAccessible::State state() const override {
@@ -132,7 +132,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 }  // namespace
 
-MonthViewAccessible::MonthViewAccessible(MonthView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+MonthViewAccessible::MonthViewAccessible(MonthView* view) : QAccessibleWidget(view, view->accessibleAsTable() ? QAccessible::Table : QAccessible::List) {}
 
 MonthViewAccessible::~MonthViewAccessible() {
     ForgetCells();
