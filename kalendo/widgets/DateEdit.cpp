@@ -300,8 +300,9 @@ void DateEdit::showPopup() {
     ReadText();
     QWidget& popup = *p.popup;
     p.calendar->setSelectedDate(p.date.isValid() ? p.date : std::clamp(Today(), p.minimum, p.maximum));
-    popup.setLayoutDirection(layoutDirection());
-    popup.setLocale(locale());
+    // The popup is a window of its own, which takes neither from its field by itself.
+    if (popup.layoutDirection() != layoutDirection()) popup.setLayoutDirection(layoutDirection());
+    if (popup.locale() != locale()) popup.setLocale(locale());
     popup.ensurePolished();
     popup.adjustSize();
     const QRect screen = (this->screen() != nullptr ? this->screen() : QApplication::primaryScreen())->availableGeometry();
