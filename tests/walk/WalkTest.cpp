@@ -22,34 +22,34 @@ constexpr uint64_t kActions = 20000;
 constexpr uint64_t kWidgetActions = 6000;
 #endif
 
-// The seed and the length of a walk, from the environment; a fatal failure when either is no number.
-std::pair<uint64_t, int> Settings(uint64_t seed, uint64_t actions) {
+// Runs the walk `W` with the seed and the length from the environment (a failure when either is
+// no number) and prints `summary` of it.
+template <class W, class Summary>
+void RunWalk(uint64_t seed, uint64_t actions, Summary summary) {
     const auto s = WalkSetting("KALENDO_WALK_SEED", seed, UINT64_MAX);
     const auto a = WalkSetting("KALENDO_WALK_ACTIONS", actions, INT_MAX);
-    if (const auto* error = std::get_if<std::string>(&s)) ADD_FAILURE() << *error;
-    if (const auto* error = std::get_if<std::string>(&a)) ADD_FAILURE() << *error;
-    if (!std::holds_alternative<uint64_t>(s) || !std::holds_alternative<uint64_t>(a)) return {0, -1};
-    return {std::get<uint64_t>(s), static_cast<int>(std::get<uint64_t>(a))};
+    for (const auto* setting : {&s, &a}) {
+        if (const auto* error = std::get_if<std::string>(setting)) ADD_FAILURE() << *error;
+    }
+    if (!std::holds_alternative<uint64_t>(s) || !std::holds_alternative<uint64_t>(a)) return;
+    W walk(std::get<uint64_t>(s), static_cast<int>(std::get<uint64_t>(a)));
+    const auto failure = walk.Run();
+    EXPECT_FALSE(failure) << *failure;
+    std::printf("%s\n", summary(std::get<uint64_t>(s), walk).c_str());
 }
 
 TEST(RandomWalk, EveryActionKeepsTheWindowsRight) {
-    const auto [seed, actions] = Settings(20251221, kActions);
-    if (actions < 0) return;
-    Walk walk(seed, actions);
-    const auto failure = walk.Run();
-    EXPECT_FALSE(failure) << *failure;
-    std::printf("walk with seed %llu: %d actions, %d pickers opened\n", static_cast<unsigned long long>(seed),
-                walk.ActionsDone(), walk.PickersOpened());
+    RunWalk<Walk>(20251221, kActions, [](uint64_t seed, const Walk& walk) {
+        return "walk with seed " + std::to_string(seed) + ": " + std::to_string(walk.ActionsDone()) + " actions, " +
+               std::to_string(walk.PickersOpened()) + " pickers opened";
+    });
 }
 
 TEST(RandomWalk, EveryActionKeepsTheWidgetsRight) {
-    const auto [seed, actions] = Settings(20270103, kWidgetActions);
-    if (actions < 0) return;
-    WidgetWalk walk(seed, actions);
-    const auto failure = walk.Run();
-    EXPECT_FALSE(failure) << *failure;
-    std::printf("widget walk with seed %llu: %d actions, %d popups opened\n", static_cast<unsigned long long>(seed),
-                walk.ActionsDone(), walk.PopupsOpened());
+    RunWalk<WidgetWalk>(20270103, kWidgetActions, [](uint64_t seed, const WidgetWalk& walk) {
+        return "widget walk with seed " + std::to_string(seed) + ": " + std::to_string(walk.ActionsDone()) + " actions, " +
+               std::to_string(walk.PopupsOpened()) + " popups opened";
+    });
 }
 
 // A walk variable that is no number is an error that says so, never a walk of no actions.

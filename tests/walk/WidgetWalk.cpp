@@ -12,17 +12,12 @@
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
+#include "tests/walk/Actions.h"
 #include "tests/walk/WidgetInvariants.h"
 
 namespace kalendo::walk {
 
 namespace {
-
-struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char* name;
-};
 
 // What people press in a date field: the step keys, the popup's keys, editing keys, digits and
 // separators, and the keys that leave it.
@@ -171,16 +166,7 @@ std::optional<std::string> WidgetWalk::Run() {
 }
 
 void WidgetWalk::Choose(const std::vector<Action>& actions) {
-    int total = 0;
-    for (const Action& a : actions) total += a.weight;
-    int pick = Random(total);
-    for (const Action& a : actions) {
-        if (pick < a.weight) {
-            a.run();
-            return;
-        }
-        pick -= a.weight;
-    }
+    walk::Choose(actions, [this](int below) { return Random(below); });
 }
 
 void WidgetWalk::Act() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kalendo/platform/datelib/Environment.h"
+#include "tests/walk/Actions.h"
 
 class QWidget;
 
@@ -40,11 +41,6 @@ public:
     int PopupsOpened() const { return popupsOpened_; }
 
 private:
-    struct Action {
-        int weight;
-        std::function<void()> run;
-    };
-
     void Build();
     void Act();
     void ActOnField();
