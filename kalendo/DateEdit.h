@@ -16,7 +16,8 @@ class CalendarWidget;
 // A date field for layouts, as QDateEdit keeps one: a line edit and a calendar button.
 //
 // Typing: the field reads all-number dates in the order of its locale()'s short date (day
-// first under de_DE, en_GB and fr_FR, month first under en_US, year first under ja_JP), with
+// first under de_DE, en_GB and fr_FR, month first under en_US, year first under ja_JP), or of
+// the displayFormat where one is set, the order the user sees, with
 // one- or two-digit days and months, ".", "/", "-" or spaces between them, and years in four
 // digits or two (00-29 are 2000-2029, 30-99 are 1930-1999); "yyyy-mm-dd" is read everywhere,
 // and so is the displayFormat. With monthFirstAccepted the month-first order is read as well,

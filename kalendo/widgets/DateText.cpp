@@ -1,6 +1,5 @@
 #include "kalendo/widgets/DateText.h"
 
-#include <QLocale>
 #include <QString>
 #include <array>
 #include <optional>
@@ -67,8 +66,7 @@ QDate InOrder(const std::array<Field, 3>& f, DateOrder order) {
 
 }  // namespace
 
-DateOrder OrderOf(const QLocale& locale) {
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
+DateOrder OrderOf(const QString& format) {
     const qsizetype day = format.indexOf(QLatin1Char('d')), month = format.indexOf(QLatin1Char('M')),
                     year = format.indexOf(QLatin1Char('y'));
     if (year >= 0 && (day < 0 || year < day) && (month < 0 || year < month)) return DateOrder::YearMonthDay;

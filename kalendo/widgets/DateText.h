@@ -3,16 +3,17 @@
 #include <QDate>
 #include <QStringView>
 
-class QLocale;
+class QString;
 
 namespace kalendo::widgets {
 
 // The order of day, month and year in an all-number date.
 enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 
-// The order of the locale's short date ("dd.MM.yy" is day first, "M/d/yy" month first,
-// "yyyy/MM/dd" year first); day first where the form names no month before the day or year.
-DateOrder OrderOf(const QLocale& locale);
+// The order of a QLocale date format ("dd.MM.yy" is day first, "M/d/yy" month first,
+// "yyyy/MM/dd" year first); day first where the format puts no month before the day and no
+// year before both.
+DateOrder OrderOf(const QString& format);
 
 // What a typed date text says.
 struct DateReading {

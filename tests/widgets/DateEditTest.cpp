@@ -339,12 +339,13 @@ TEST_F(DateEditTest, DisplayFormatAndEditingFinished) {
     edit->lineEdit()->setCursorPosition(3);
     QTest::keyClick(edit->lineEdit(), Qt::Key_Up);
     EXPECT_EQ(edit->date(), QDate(2003, 5, 2));
-    Type(QStringLiteral("4/3/2003"));  // the locale's order is read under every display format
-    EXPECT_EQ(edit->text(), QStringLiteral("3 Apr 2003"));
+    // All-number dates are read in the order the field shows, here day first under en_US.
+    Type(QStringLiteral("4/3/2003"));
+    EXPECT_EQ(edit->text(), QStringLiteral("4 Mar 2003"));
     other->setFocus();
     EXPECT_EQ(finished.count(), 3);
     edit->clearDisplayFormat();
-    EXPECT_EQ(edit->text(), QStringLiteral("4/3/2003"));
+    EXPECT_EQ(edit->text(), QStringLiteral("3/4/2003"));
 }
 
 TEST_F(DateEditTest, ThePopupOpensByKeyAndClosesByEscape) {
