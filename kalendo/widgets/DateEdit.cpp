@@ -236,8 +236,8 @@ void DateEdit::ReadText() {
     const QString text = p.edit->text();
     if (p.edit->isReadOnly() || (p.acceptable && text == p.shown)) return;
     const QLocale here = locale();
-    // The order the user sees: the locale's short date's, or the display format's where one is set.
-    widgets::DateReading reading = widgets::ReadDateText(text, widgets::OrderOf(Format()), p.monthFirst);
+    // In the form the user sees: the locale's short date, or the display format where one is set.
+    widgets::DateReading reading = widgets::ReadDateText(text, Format(), p.monthFirst);
     // A display format with names ("5 Jun 2025") reads back through it.
     if (reading.kind == widgets::DateReading::Kind::NotADate) {
         const QDate named = here.toDate(text.trimmed(), Format());

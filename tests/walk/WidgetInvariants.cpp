@@ -6,6 +6,7 @@
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
+#include "kalendo/widgets/DateText.h"
 
 namespace kalendo::walk {
 
@@ -50,6 +51,15 @@ std::optional<std::string> CheckDateEdit(const DateEdit& edit) {
         if (field.text() != shown) {
             return "the acceptable text \"" + field.text().toStdString() + "\" is not the date " + Text(date) + " shown as \"" +
                    shown.toStdString() + "\"";
+        }
+        // What the field shows in numbers with the whole year reads back in its order as the same day
+        // (with the month-first order beside it, a day of 12 or less is ambiguous: the field does not
+        // read its own text again unless the user edits it).
+        const bool numbers = !format.contains(QLatin1String("MMM")) && !format.contains(QLatin1String("ddd")) &&
+                             format.contains(QLatin1String("yyyy"));
+        const widgets::DateReading back = widgets::ReadDateText(shown, format, false);
+        if (numbers && date.isValid() && (back.kind != widgets::DateReading::Kind::Date || back.date != date)) {
+            return "the field shows " + Text(date) + " as \"" + shown.toStdString() + "\", which it does not read back";
         }
     }
     if (edit.isPopupVisible() && (popup.selectedDate() < edit.minimumDate() || popup.selectedDate() > edit.maximumDate())) {

@@ -37,7 +37,11 @@ protected:
     void Type(const QString& text) {
         edit->lineEdit()->selectAll();
         if (text.isEmpty()) QTest::keyClick(edit->lineEdit(), Qt::Key_Delete);
-        QTest::keyClicks(edit->lineEdit(), text);
+        // Characters beyond ASCII come as the keyboard gives them: key events with their text.
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) QTest::keyClick(edit->lineEdit(), c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, edit->lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         QTest::keyClick(edit->lineEdit(), Qt::Key_Return);
     }
     bool InvalidState() const {
@@ -127,7 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Year first.
         TypedCase{ja, JP, "2003/4/1", QDate(2003, 4, 1)}, TypedCase{ja, JP, "2003/04/01", QDate(2003, 4, 1)},
         TypedCase{ja, JP, "03/4/1", QDate(2003, 4, 1)}, TypedCase{ja, JP, "2003-4-1", QDate(2003, 4, 1)},
-        TypedCase{ja, JP, "1/4/2003", QDate()}));
+        TypedCase{ja, JP, "1/4/2003", QDate()},
+        // Digits of another script, direction marks and the text some locales put around the fields.
+        TypedCase{QLocale::Arabic, QLocale::Egypt, "\u0665\u200f/\u0666\u200f/\u0662\u0660\u0662\u0665", QDate(2025, 6, 5)},
+        TypedCase{QLocale::Arabic, QLocale::Egypt, "5/6/2025", QDate(2025, 6, 5)},
+        TypedCase{QLocale::Hungarian, QLocale::Hungary, "2025. 06. 05.", QDate(2025, 6, 5)},
+        TypedCase{QLocale::Hungarian, QLocale::Hungary, "2025.6.5", QDate(2025, 6, 5)},
+        TypedCase{QLocale::Bulgarian, QLocale::Bulgaria, "5.06.2025 \u0433.", QDate(2025, 6, 5)}),
+    [](const auto& info) {
+        return QLocale(info.param.language, info.param.territory).name().toStdString() + "_" + std::to_string(info.index);
+    });
 
 // Asked for, the month-first order is read beside the locale's; a text that names two
 // different dates then is refused, and the tooltip names both.
