@@ -13,6 +13,7 @@
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
+#include "kalendo/calendar/Contrast.h"
 #include "kalendo/calendar/MonthGridView.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/Environment.h"
@@ -179,17 +180,21 @@ TEST_F(DateEditTest, ATypedDateOutsideTheRangeIsRefused) {
 }
 
 // The mark is painted by the field over what a style sheet draws: a field that takes away
-// every frame and colour still shows it.
+// every frame and colour still shows it, red that stands out from the background the style
+// sheet gives, light or dark.
 TEST_F(DateEditTest, AStyleSheetCannotRemoveTheMark) {
-    window.setStyleSheet(QStringLiteral("QLineEdit { border: none; background: white; color: black; }"));
-    const QImage clean = edit->lineEdit()->grab().toImage();
-    Type(QStringLiteral("Zzz"));
-    const QImage marked = edit->lineEdit()->grab().toImage();
-    const QPoint edge(1, marked.height() / 2);
-    EXPECT_EQ(clean.pixelColor(edge), QColor(Qt::white));
-    const QColor mark = marked.pixelColor(edge);
-    EXPECT_GT(mark.red(), 150);
-    EXPECT_LT(mark.green(), 100);
+    for (const char* sheet : {"QLineEdit { border: none; background: white; color: black; }",
+                              "QLineEdit { border: none; background: #202020; color: #e0e0e0; }"}) {
+        window.setStyleSheet(QString::fromLatin1(sheet));
+        edit->setDate(QDate(2003, 3, 15));
+        const QImage clean = edit->lineEdit()->grab().toImage();
+        Type(QStringLiteral("Zzz"));
+        const QImage marked = edit->lineEdit()->grab().toImage();
+        const QPoint edge(1, marked.height() / 2);
+        const QColor background = clean.pixelColor(edge), mark = marked.pixelColor(edge);
+        EXPECT_GE(picker::ContrastRatio(mark, background), picker::kMarkContrast) << sheet;
+        EXPECT_GT(mark.red(), 2 * std::max(mark.green(), mark.blue())) << sheet;
+    }
 }
 
 // Setters never throw: invalid dates are ignored, dates are brought into the range, a
