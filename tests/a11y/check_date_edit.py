@@ -4,46 +4,10 @@
 # state for an invalid entry on, so the description is what Orca reads.)
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-failures = []
-
-
-def check(holds, what):
-    if not holds:
-        failures.append(what)
-        print("a11y: FAILED: " + what)
-
-
-def walk(acc, depth=0):
-    yield acc
-    if depth < 30:
-        for i in range(acc.childCount):
-            child = acc.getChildAtIndex(i)
-            if child is not None:
-                yield from walk(child, depth + 1)
-
-
-def wait_for(what, look, seconds=15):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = look()
-        if found:
-            return found
-        time.sleep(0.2)
-    print("a11y: gave up waiting for " + what)
-    sys.exit(1)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "kalendo-date-edit":
-            return app
-    return None
+from atspi_checks import application, check, failures, wait_for, walk
 
 
 def field_of(app):
@@ -58,7 +22,7 @@ def text_of(acc):
     return text.getText(0, text.characterCount)
 
 
-app = wait_for("the program on the accessibility bus", application)
+app = wait_for("the program on the accessibility bus", lambda: application("kalendo-date-edit"))
 field = wait_for("the date field", lambda: field_of(app))
 check(text_of(field) == "15/03/2003", "the field holds %r, not 15/03/2003" % text_of(field))
 check(field.getState().contains(pyatspi.STATE_EDITABLE), "the field is not editable")
@@ -67,7 +31,7 @@ check(field.description == "", "the field has the description %r before any typi
 x, y, width, height = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
 subprocess.run(["xdotool", "key", "--delay", "100", "ctrl+a", "z", "z", "Tab"], check=True)
-why = wait_for("the field's description", lambda: field.description)
+why = wait_for("the field's description", lambda: field.description or None)
 check(text_of(field) == "zz", "the refused text did not stay: the field holds %r" % text_of(field))
 check("not a date" in why and "01/01/0100" in why and "31/12/9999" in why,
       "the description %r does not say why and name the range" % why)
