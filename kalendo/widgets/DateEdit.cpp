@@ -250,6 +250,7 @@ void DateEdit::ReadText() {
             return;
         case widgets::DateReading::Kind::Date:
             if (reading.date < p.minimum || reading.date > p.maximum) {
+                //: %1 the typed date in words; %2 and %3 the first and last date that can be chosen
                 Mark(tr("%1 is outside the dates that can be chosen, %2 to %3.")
                          .arg(here.toString(reading.date, QLocale::LongFormat), first, last));
                 return;
@@ -259,11 +260,13 @@ void DateEdit::ReadText() {
             ShowDate();
             return;
         case widgets::DateReading::Kind::Ambiguous:
+            //: %1 the typed text; %2 and %3 its two readings in words; %4 the first as yyyy-mm-dd; %5 and %6 the range
             Mark(tr("\"%1\" could be %2 or %3: type the year first, as %4, to say which. Dates from %5 to %6 can be chosen.")
                      .arg(text.trimmed(), here.toString(reading.date, QLocale::LongFormat),
                           here.toString(reading.other, QLocale::LongFormat), reading.date.toString(Qt::ISODate), first, last));
             return;
         case widgets::DateReading::Kind::NotADate:
+            //: %1 the typed text; %2 and %3 the first and last date that can be chosen; %4 an example
             Mark(tr("\"%1\" is not a date. Type a date from %2 to %3, such as %4.")
                      .arg(text.trimmed(), first, last, here.toString(std::clamp(Today(), p.minimum, p.maximum), Format())));
             return;
