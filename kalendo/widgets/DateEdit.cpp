@@ -63,8 +63,9 @@ void DateEdit::Init(QDate date) {
     p.button->setToolTip(tr("Calendar (Alt+Down)"));
     p.button->setFocusPolicy(Qt::NoFocus);
     p.clearAction = new QAction(style()->standardIcon(QStyle::SP_LineEditClearButton), tr("Clear the date"), this);
-    p.clearAction->setVisible(false);
     p.edit->addAction(p.clearAction, QLineEdit::TrailingPosition);
+    // Hidden once added: the line edit hides the action's button only on a change of the action.
+    p.clearAction->setVisible(false);
     // The layout puts the button after the field in the reading direction: on the left under
     // right-to-left.
     auto* layout = new QHBoxLayout(this);

@@ -325,7 +325,14 @@ TEST_F(DateEditTest, TheWheelStepsAndStepsStayInTheRangeAndOutOfReadOnly) {
 TEST_F(DateEditTest, ClearButtonAndTheNullDate) {
     QSignalSpy changed(edit, &DateEdit::dateChanged);
     edit->setSpecialValueText(QStringLiteral("No date"));
+    const auto shownButtons = [&] {
+        int shown = 0;
+        for (QToolButton* b : edit->lineEdit()->findChildren<QToolButton*>()) shown += b->isVisible() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownButtons(), 0);
     edit->setClearButtonEnabled(true);
+    EXPECT_EQ(shownButtons(), 1);
     QToolButton* clear = nullptr;
     for (QToolButton* b : edit->lineEdit()->findChildren<QToolButton*>()) {
         if (b->isVisible()) clear = b;
