@@ -15,7 +15,8 @@ namespace kalendo::cfCalendar {
 //   ShowYear        let the user change the year; otherwise the year of the box's date is kept
 //   ShowWeeks       show the week-number column
 //   cfFirstday      the first day of week 1 the caller counts weeks from, whose weekday becomes
-//                   the grid's week start; 0 (or less) for none: weeks then start on Sunday
+//                   the grid's week start; 0 (or less) for none: weeks then start on the
+//                   regional first day of the week (the LC_TIME locale's; Sunday under C)
 //
 // A text that carries no time of day opens with the current time in the time fields; one with
 // a time keeps it. Writes nothing but the box's text, which raises the box's Change when it

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <string>
 
 namespace kalendo::forms {
 
@@ -12,9 +13,11 @@ public:
     Application(int& argc, char** argv);
     ~Application() override;
 
-    // Whether the environment names a display to show windows on (DISPLAY, WAYLAND_DISPLAY or
-    // QT_QPA_PLATFORM); without one the toolkit cannot start.
-    static bool DisplayConfigured();
+    // Why no window could be shown in this environment, as a sentence for the user; empty when
+    // one can. Ask before constructing the application: Qt ends the process with a fatal error
+    // there when it cannot open its display. An explicit QT_QPA_PLATFORM other than xcb is taken
+    // as it is; otherwise the X display named by DISPLAY is tried, or the Wayland socket.
+    static std::string DisplayProblem();
 };
 
 }  // namespace kalendo::forms
