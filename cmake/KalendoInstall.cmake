@@ -101,6 +101,32 @@ function(kalendo_install_copyright component package)
           COMPONENT ${component})
 endfunction()
 
+# --- Export macros: each library's header of them, installed beside its public headers ---
+
+kalendo_export_macros(kalendo_datelib KALENDO_DATELIB kalendo/platform/datelib/DatelibExport.h)
+kalendo_export_macros(kalendo_core KALENDO_CORE kalendo/CoreExport.h)
+kalendo_export_macros(kalendo_controls KALENDO_CONTROLS kalendo/platform/controls/ControlsExport.h)
+kalendo_export_macros(kalendo_dates KALENDO_DATES kalendo/dates/DatesExport.h)
+install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/platform/datelib/DatelibExport.h"
+        DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo/platform/datelib" COMPONENT dev)
+install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/CoreExport.h"
+        DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo" COMPONENT dev)
+install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/platform/controls/ControlsExport.h"
+        DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo/platform/controls" COMPONENT dev)
+install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/dates/DatesExport.h"
+        DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo/dates" COMPONENT dev)
+if(TARGET kalendo_calendar)
+  # The forms layer's header stays in the build: its classes are shared by the picker and the
+  # kalendo program only, and no header of it is installed.
+  kalendo_export_macros(kalendo_forms KALENDO_FORMS kalendo/platform/forms/FormsExport.h)
+  kalendo_export_macros(kalendo_calendar KALENDO_CALENDAR kalendo/calendar/CalendarExport.h)
+  kalendo_export_macros(kalendo_widgets KALENDO_WIDGETS kalendo/WidgetsExport.h)
+  install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/calendar/CalendarExport.h"
+          DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo/calendar" COMPONENT calendar-dev)
+  install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/WidgetsExport.h"
+          DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo" COMPONENT calendar-dev)
+endif()
+
 # --- Kalendo::dates: the date library, the control interfaces and clsDateUtilities (no Qt) ---
 
 kalendo_prepare_for_export(

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "kalendo/Week.h"
+#include "kalendo/WidgetsExport.h"
 
 namespace kalendo {
 
@@ -21,7 +22,7 @@ namespace kalendo {
 // Signals, in this order when one step causes several: selectionChanged, currentPageChanged
 // (the shown month changed), then clicked (a click on a day) or activated (a double click, or
 // Enter or Space on the grid).
-class CalendarWidget : public QWidget {
+class KALENDO_WIDGETS_EXPORT CalendarWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectionChanged)
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "kalendo/Week.h"
+#include "kalendo/WidgetsExport.h"
 
 class QLineEdit;
 
@@ -19,7 +20,7 @@ class CalendarWidget;
 // below the field (above it, or shifted, where the screen ends): a click on a day, Enter or
 // Space takes it; Escape closes it; a click outside closes it without a change. The focus goes
 // back to the field either way.
-class DateEdit : public QWidget {
+class KALENDO_WIDGETS_EXPORT DateEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate)

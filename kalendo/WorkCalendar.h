@@ -39,9 +39,11 @@
 #include <utility>
 #include <vector>
 
+#include "kalendo/CoreExport.h"
+
 namespace kalendo {
 
-class WorkCalendar {
+class KALENDO_CORE_EXPORT WorkCalendar {
 public:
     // Saturday and Sunday off, no holidays.
     constexpr WorkCalendar() = default;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kalendo/MonthModel.h"
+#include "kalendo/calendar/CalendarExport.h"
 #include "kalendo/platform/forms/Control.h"
 #include "kalendo/platform/forms/Event.h"
 
@@ -19,7 +20,7 @@ namespace kalendo::picker {
 //
 // One widget instead of some sixty labels: a month step repaints once, and the cells can be
 // told to a screen reader as one table.
-class MonthGridView : public QWidget, public forms::Control {
+class KALENDO_CALENDAR_EXPORT MonthGridView : public QWidget, public forms::Control {
 public:
     explicit MonthGridView(QWidget* container);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kalendo/calendar/CalendarExport.h"
 #include "kalendo/platform/controls/TextControl.h"
 #include "kalendo/platform/datelib/DateValue.h"
 
@@ -23,6 +24,6 @@ namespace kalendo::cfCalendar {
 // differs. Returns once the picker has been hidden or closed; the picker is unloaded then, so
 // the next call starts from a new one. A call made while a picker is shown opens a picker of its
 // own and leaves the shown one as it is.
-void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday);
+KALENDO_CALENDAR_EXPORT void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday);
 
 }  // namespace kalendo::cfCalendar

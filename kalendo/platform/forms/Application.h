@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <string>
 
+#include "kalendo/platform/forms/FormsExport.h"
+
 namespace kalendo::forms {
 
 // The application object of a program built on the forms layer. It delivers SendKeys("{TAB}")
 // as one Tab keystroke to the focused control, queued behind the handler that sent it, and ends
 // the event loop when the last window unloads (not when the last one is hidden).
-class Application : public QApplication {
+class KALENDO_FORMS_EXPORT Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     ~Application() override;

@@ -43,6 +43,8 @@ Control::Control(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorR
     SetPaletteColor(widget_, foreRole_, foreColor_);
 }
 
+Control::~Control() = default;
+
 void Control::Move(double Left, double Top, double Width, double Height) {
     widget_.setGeometry(TwipsToPixels(Left, Top, Width, Height));
 }
