@@ -38,26 +38,35 @@ QIcon CalendarIcon() {
     return QIcon(QPixmap::fromImage(image));
 }
 
-void DateRow(QWidget* frame, const QDate& date, const QIcon& icon, QLineEdit* field, QPushButton* calendar,
-             QCheckBox* weeks, QLabel* weekday, double weeksLeft, double weeksWidth) {
-    field->setParent(frame);
-    field->setGeometry(Twips(1125, 255, 2010, 315));
-    field->setText(date.toString(QStringLiteral("M/d/yyyy")));
-    field->setReadOnly(true);
-    field->setToolTip(QStringLiteral("+/- to change"));
-    calendar->setParent(frame);
-    calendar->setGeometry(Twips(3240, 255, 480, 375));
-    calendar->setIcon(icon);
-    calendar->setIconSize(QSize(19, 19));
-    calendar->setToolTip(QStringLiteral("Calendar"));
-    weeks->setParent(frame);
-    weeks->setGeometry(Twips(weeksLeft, 225, weeksWidth, 465));
-    weeks->setText(QStringLiteral("Show Week Numbers"));
-    weeks->setChecked(true);
-    weekday->setParent(frame);
-    weekday->setGeometry(Twips(1155, 660, 2580, 255));
-    weekday->setText(QLocale(QLocale::English).dayName(date.dayOfWeek()));
-}
+// A frame with a date field, its calendar button, the week-number box and the weekday's name.
+struct DateFrame {
+    DateFrame(const QString& title, QWidget* window, const QRect& place, const QDate& date, const QIcon& icon,
+              double weeksLeft, double weeksWidth)
+        : frame(title, window), field(&frame), calendar(&frame), weeks(&frame), weekday(&frame) {
+        frame.setGeometry(place);
+        frame.setAutoFillBackground(true);
+        frame.setBackgroundRole(QPalette::Button);
+        field.setGeometry(Twips(1125, 255, 2010, 315));
+        field.setText(date.toString(QStringLiteral("M/d/yyyy")));
+        field.setReadOnly(true);
+        field.setToolTip(QStringLiteral("+/- to change"));
+        calendar.setGeometry(Twips(3240, 255, 480, 375));
+        calendar.setIcon(icon);
+        calendar.setIconSize(QSize(19, 19));
+        calendar.setToolTip(QStringLiteral("Calendar"));
+        weeks.setGeometry(Twips(weeksLeft, 225, weeksWidth, 465));
+        weeks.setText(QStringLiteral("Show Week Numbers"));
+        weeks.setChecked(true);
+        weekday.setGeometry(Twips(1155, 660, 2580, 255));
+        weekday.setText(QLocale(QLocale::English).dayName(date.dayOfWeek()));
+    }
+
+    QGroupBox frame;
+    QLineEdit field;
+    QPushButton calendar;
+    QCheckBox weeks;
+    QLabel weekday;
+};
 
 }  // namespace
 
@@ -77,30 +86,16 @@ int main(int argc, char** argv) {
     const QIcon icon = CalendarIcon();
     const QDate today = QDate::currentDate();
 
-    QGroupBox frame1(QStringLiteral("Limit Year - First Day of week is Sunday"), &window);
-    frame1.setGeometry(Twips(300, 195, 5880, 945));
-    frame1.setAutoFillBackground(true);
-    frame1.setBackgroundRole(QPalette::Button);
-    QLineEdit text1;
-    QPushButton cmdDate;
-    QCheckBox check1;
-    QLabel label1;
-    DateRow(&frame1, today, icon, &text1, &cmdDate, &check1, &label1, 3915, 1530);
+    DateFrame frame1(QStringLiteral("Limit Year - First Day of week is Sunday"), &window, Twips(300, 195, 5880, 945),
+                     today, icon, 3915, 1530);
 
     QLabel info(QStringLiteral("Press +/-- to change date"), &window);
     info.setGeometry(Twips(315, 1155, 5850, 255));
     info.setAlignment(Qt::AlignCenter);
     info.hide();
 
-    QGroupBox frame2(QStringLiteral("No Limit - First day of Week begins on Monday"), &window);
-    frame2.setGeometry(Twips(315, 1425, 5880, 2820));
-    frame2.setAutoFillBackground(true);
-    frame2.setBackgroundRole(QPalette::Button);
-    QLineEdit text2;
-    QPushButton command1;
-    QCheckBox check2;
-    QLabel label2;
-    DateRow(&frame2, today.addDays(-720), icon, &text2, &command1, &check2, &label2, 3900, 1545);
+    DateFrame frame2(QStringLiteral("No Limit - First day of Week begins on Monday"), &window,
+                     Twips(315, 1425, 5880, 2820), today.addDays(-720), icon, 3900, 1545);
 
     struct Button {
         const char* caption;
@@ -112,15 +107,15 @@ int main(int argc, char** argv) {
                               {"Beginning of Week", 120, 1860}, {"End Of Week", 2010, 1860},
                               {"Is Leap Year?", 3885, 1860}};
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), &frame2);
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), &frame2.frame);
         button->setGeometry(Twips(b.left, b.top, 1860, 375));
     }
-    QComboBox combo1(&frame2);
+    QComboBox combo1(&frame2.frame);
     combo1.setEditable(true);
     combo1.setInsertPolicy(QComboBox::NoInsert);
     combo1.setGeometry(Twips(855, 2400, 1620, 315));
     combo1.setEditText(QStringLiteral("Combo1"));
-    QPushButton command8(QStringLiteral("Fill Combobox"), &frame2);
+    QPushButton command8(QStringLiteral("Fill Combobox"), &frame2.frame);
     command8.setGeometry(Twips(2580, 2400, 1680, 330));
 
     QLabel label4(QStringLiteral("This will show off some of the different date calculations you can do with this "
