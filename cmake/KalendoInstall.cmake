@@ -1,16 +1,24 @@
 # What `cmake --install` puts in the prefix: the public headers, the libraries, the kalendo
-# program, the CMake package Kalendo and the pkg-config file of its Qt-free part.
+# program, the CMake package Kalendo and the pkg-config files.
 #
 #   include/kalendo/...           public headers, included as <kalendo/...> from include/
 #   lib/                          the libraries
 #   lib/cmake/Kalendo/            KalendoConfig.cmake, KalendoConfigVersion.cmake, the export sets
-#   lib/pkgconfig/kalendo-dates.pc
+#   lib/pkgconfig/kalendo-dates.pc, kalendo-calendar.pc
 #   bin/kalendo
 #   share/applications/kalendo.desktop, share/icons/hicolor/scalable/apps/kalendo.svg
 #   share/kalendo/calendars/*.rules  the named working calendars' holiday rules
+#   share/doc/<package>/copyright
 #
 # Only the headers listed here are installed; the others (detail helpers, the week-year
 # arithmetic of kalendo/dates/) are the libraries' own business.
+#
+# Install components, one per Debian package (cmake/KalendoPackage.cmake):
+#   libs          the Qt-free shared libraries
+#   dev           the Qt-free headers, static libraries and links, the CMake package, kalendo-dates.pc
+#   calendar      the Qt shared libraries (picker, widgets, forms layer), the kalendo program, its
+#                 menu entry and icon
+#   calendar-dev  the Qt part's headers, static libraries and links, its export set, kalendo-calendar.pc
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -18,12 +26,22 @@ include(CMakePackageConfigHelpers)
 set(KALENDO_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
 set(KALENDO_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Kalendo")
 
+# Installed into a directory the dynamic loader searches anyway (/usr/lib/<triplet>), binaries
+# carry no run path; elsewhere the libraries find each other, and the program finds them, through
+# $ORIGIN.
+list(FIND CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES "${CMAKE_INSTALL_FULL_LIBDIR}" KALENDO_LIBDIR_INDEX)
+if(KALENDO_LIBDIR_INDEX EQUAL -1)
+  set(KALENDO_SYSTEM_LIBDIR OFF)
+else()
+  set(KALENDO_SYSTEM_LIBDIR ON)
+endif()
+
 # Installs headers given relative to the project root under the same relative path.
-function(kalendo_install_headers)
+function(kalendo_install_headers component)
   foreach(header IN LISTS ARGN)
     get_filename_component(folder "${header}" DIRECTORY)
     install(FILES "${PROJECT_SOURCE_DIR}/${header}" DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/${folder}"
-            COMPONENT dev)
+            COMPONENT ${component})
   endforeach()
 endfunction()
 
@@ -33,30 +51,82 @@ endfunction()
 function(kalendo_prepare_for_export)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "TARGETS;NAMES")
   foreach(target name IN ZIP_LISTS arg_TARGETS arg_NAMES)
-    # INSTALL_RPATH: built as shared libraries, they find each other where they are installed.
     # VERSION and SOVERSION: shared libraries carry libkalendo_<name>.so.<major> as their SONAME.
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${name} POSITION_INDEPENDENT_CODE ON
-                                               INSTALL_RPATH "$ORIGIN" VERSION ${PROJECT_VERSION}
-                                               SOVERSION ${PROJECT_VERSION_MAJOR})
+                                               VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    if(NOT KALENDO_SYSTEM_LIBDIR)
+      set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    endif()
     target_include_directories(${target} PUBLIC $<INSTALL_INTERFACE:${KALENDO_INSTALL_INCLUDEDIR}>)
     target_compile_features(${target} PUBLIC cxx_std_20)
   endforeach()
 endfunction()
 
-# Installs the libraries and their export set <exportSet>.cmake, with the namespace Kalendo::.
-function(kalendo_install_export exportSet)
-  # The shared libraries are the runtime package's; their links, the static libraries and the
-  # CMake files the development package's.
+# Installs the libraries and their export set <exportSet>.cmake, with the namespace Kalendo:::
+# the shared libraries in component <runtime>; their links, the static libraries and the CMake
+# files in component <dev>.
+function(kalendo_install_export exportSet runtime dev)
   install(TARGETS ${ARGN}
     EXPORT ${exportSet}
-    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT dev
-    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_COMPONENT dev
-    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
+    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT ${dev}
+    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT ${runtime} NAMELINK_COMPONENT ${dev}
+    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT ${runtime})
   install(EXPORT ${exportSet}
     NAMESPACE Kalendo::
     DESTINATION "${KALENDO_INSTALL_CMAKEDIR}"
-    COMPONENT dev)
+    COMPONENT ${dev})
 endfunction()
+
+# Writes lib/pkgconfig/<name>.pc from cmake/<name>.pc.in when it is installed, with the prefix
+# it is installed into (`cmake --install --prefix` and DESTDIR included), so its paths are plain
+# ${prefix}/include and ${prefix}/lib.
+function(kalendo_install_pkg_config name component)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${KALENDO_INSTALL_INCLUDEDIR}")
+    message(FATAL_ERROR "${name}.pc needs CMAKE_INSTALL_LIBDIR and CMAKE_INSTALL_INCLUDEDIR relative to the "
+                        "prefix (got '${CMAKE_INSTALL_LIBDIR}', '${KALENDO_INSTALL_INCLUDEDIR}')")
+  endif()
+  set(in "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${name}.pc.in")
+  set(out "${PROJECT_BINARY_DIR}/pkgconfig/${name}.pc")
+  install(CODE "
+    set(KALENDO_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+    set(CMAKE_INSTALL_LIBDIR \"${CMAKE_INSTALL_LIBDIR}\")
+    set(KALENDO_INSTALL_INCLUDEDIR \"${KALENDO_INSTALL_INCLUDEDIR}\")
+    set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+    configure_file(\"${in}\" \"${out}\" @ONLY)" COMPONENT ${component})
+  install(FILES "${out}" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT ${component})
+endfunction()
+
+# Every package carries the copyright file in its documentation folder, as Debian has it.
+function(kalendo_install_copyright component package)
+  install(FILES "${PROJECT_SOURCE_DIR}/debian/copyright" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${package}"
+          COMPONENT ${component})
+endfunction()
+
+# --- Export macros: each library's header of them, installed beside its public headers ---
+
+kalendo_export_macros(kalendo_datelib KALENDO_DATELIB kalendo/platform/datelib/DatelibExport.h)
+kalendo_export_macros(kalendo_core KALENDO_CORE kalendo/CoreExport.h)
+kalendo_export_macros(kalendo_controls KALENDO_CONTROLS kalendo/platform/controls/ControlsExport.h)
+kalendo_export_macros(kalendo_dates KALENDO_DATES kalendo/dates/DatesExport.h)
+install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/platform/datelib/DatelibExport.h"
+        DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo/platform/datelib" COMPONENT dev)
+install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/CoreExport.h"
+        DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo" COMPONENT dev)
+install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/platform/controls/ControlsExport.h"
+        DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo/platform/controls" COMPONENT dev)
+install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/dates/DatesExport.h"
+        DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo/dates" COMPONENT dev)
+if(TARGET kalendo_calendar)
+  # The forms layer's header stays in the build: its classes are shared by the picker and the
+  # kalendo program only, and no header of it is installed.
+  kalendo_export_macros(kalendo_forms KALENDO_FORMS kalendo/platform/forms/FormsExport.h)
+  kalendo_export_macros(kalendo_calendar KALENDO_CALENDAR kalendo/calendar/CalendarExport.h)
+  kalendo_export_macros(kalendo_widgets KALENDO_WIDGETS kalendo/WidgetsExport.h)
+  install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/calendar/CalendarExport.h"
+          DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo/calendar" COMPONENT calendar-dev)
+  install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/WidgetsExport.h"
+          DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo" COMPONENT calendar-dev)
+endif()
 
 # --- Kalendo::dates: the date library, the control interfaces and clsDateUtilities (no Qt) ---
 
@@ -64,7 +134,7 @@ kalendo_prepare_for_export(
   TARGETS kalendo_datelib kalendo_core kalendo_controls kalendo_dates
   NAMES   datelib         core         controls         dates)
 
-kalendo_install_headers(
+kalendo_install_headers(dev
   kalendo/Age.h
   kalendo/MonthModel.h
   kalendo/Week.h
@@ -81,13 +151,13 @@ kalendo_install_headers(
   kalendo/platform/controls/TextControl.h
   kalendo/dates/clsDateUtilities.h)
 
-kalendo_install_export(KalendoDatesTargets kalendo_datelib kalendo_core kalendo_controls kalendo_dates)
+kalendo_install_export(KalendoDatesTargets libs dev kalendo_datelib kalendo_core kalendo_controls kalendo_dates)
 
 # The named working calendars' rule files, which the library also holds compiled in: for reading,
 # and for including in a calendar of one's own.
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/kalendo/core/calendars/"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/kalendo/calendars"
-        COMPONENT runtime
+        COMPONENT libs
         FILES_MATCHING PATTERN "*.rules")
 
 # --- Kalendo::calendar: the widgets and the picker's entry points (Qt 6 Widgets) ---
@@ -100,14 +170,14 @@ if(TARGET kalendo_calendar)
   # What programs use: the widgets, and the picker's entry points with the adapter for a
   # QLineEdit. The picker window and the forms layer it is written on stay inside the libraries;
   # Kalendo::forms is exported only because a static Kalendo::calendar links it.
-  kalendo_install_headers(
+  kalendo_install_headers(calendar-dev
     kalendo/CalendarWidget.h
     kalendo/DateEdit.h
     kalendo/calendar/cfCalendar.h
     kalendo/calendar/LineEditText.h
     kalendo/calendar/PickDate.h)
 
-  kalendo_install_export(KalendoCalendarTargets kalendo_forms kalendo_calendar kalendo_widgets)
+  kalendo_install_export(KalendoCalendarTargets calendar calendar-dev kalendo_forms kalendo_calendar kalendo_widgets)
 endif()
 
 # --- The package ---
@@ -126,42 +196,34 @@ install(FILES
   DESTINATION "${KALENDO_INSTALL_CMAKEDIR}"
   COMPONENT dev)
 
-# --- pkg-config, for the Qt-free part ---
+# --- pkg-config: the Qt-free part, and the picker with the widgets ---
 
-# The prefix is found from the .pc file's own place, so the file stays right for
-# `cmake --install --prefix <other>` and for a moved installation.
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
-  message(FATAL_ERROR "kalendo-dates.pc needs CMAKE_INSTALL_LIBDIR and CMAKE_INSTALL_INCLUDEDIR "
-                      "relative to the prefix (got '${CMAKE_INSTALL_LIBDIR}', '${CMAKE_INSTALL_INCLUDEDIR}')")
-endif()
-file(RELATIVE_PATH KALENDO_PC_TO_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
-string(REGEX REPLACE "/$" "" KALENDO_PC_TO_PREFIX "${KALENDO_PC_TO_PREFIX}")
-configure_file("${CMAKE_CURRENT_LIST_DIR}/kalendo-dates.pc.in" "${PROJECT_BINARY_DIR}/kalendo-dates.pc" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/kalendo-dates.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT dev)
+kalendo_install_pkg_config(kalendo-dates dev)
 if(TARGET kalendo_calendar)
-  configure_file("${CMAKE_CURRENT_LIST_DIR}/kalendo-calendar.pc.in" "${PROJECT_BINARY_DIR}/kalendo-calendar.pc" @ONLY)
-  install(FILES "${PROJECT_BINARY_DIR}/kalendo-calendar.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
-          COMPONENT dev)
+  kalendo_install_pkg_config(kalendo-calendar calendar-dev)
 endif()
 
 # --- The demonstration program, with its menu entry and icon ---
 
 if(TARGET kalendo)
-  # Built with shared libraries, the program finds them in the prefix, and its own window
-  # library goes there too (as a static library it is inside the program).
-  if(BUILD_SHARED_LIBS)
+  # Built with shared libraries outside the loader's directories, the program finds them in the
+  # prefix; its own window code is linked into it.
+  if(BUILD_SHARED_LIBS AND NOT KALENDO_SYSTEM_LIBDIR)
     file(RELATIVE_PATH KALENDO_BIN_TO_LIB "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${CMAKE_INSTALL_LIBDIR}")
     set_target_properties(kalendo PROPERTIES INSTALL_RPATH "$ORIGIN/${KALENDO_BIN_TO_LIB}")
   endif()
-  get_target_property(demo_type kalendo_demo TYPE)
-  if(demo_type STREQUAL "SHARED_LIBRARY")
-    set_target_properties(kalendo_demo PROPERTIES INSTALL_RPATH "$ORIGIN" VERSION ${PROJECT_VERSION}
-                                                  SOVERSION ${PROJECT_VERSION_MAJOR})
-    install(TARGETS kalendo_demo LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_SKIP)
-  endif()
-  install(TARGETS kalendo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
+  install(TARGETS kalendo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT calendar)
   install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
-          COMPONENT runtime)
+          COMPONENT calendar)
   install(FILES "${PROJECT_SOURCE_DIR}/desktop/kalendo.svg"
-          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" COMPONENT runtime)
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" COMPONENT calendar)
+endif()
+
+# --- Copyright files, one per package ---
+
+kalendo_install_copyright(libs libkalendo1)
+kalendo_install_copyright(dev kalendo-dev)
+if(TARGET kalendo_calendar)
+  kalendo_install_copyright(calendar kalendo)
+  kalendo_install_copyright(calendar-dev kalendo-calendar-dev)
 endif()

@@ -16,6 +16,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "kalendo/CoreExport.h"
+
 namespace kalendo {
 
 // Where a birthday on 29 February falls in a common year.
@@ -70,7 +72,7 @@ constexpr Age AgeOn(std::chrono::sys_days birth, std::chrono::sys_days reference
 }
 
 // The ISO 8601 duration of an age: "P34Y5M5D", negative ages with a leading minus ("-P0Y1M2D").
-std::string ToText(const Age& age);
-std::ostream& operator<<(std::ostream& out, const Age& age);
+KALENDO_CORE_EXPORT std::string ToText(const Age& age);
+KALENDO_CORE_EXPORT std::ostream& operator<<(std::ostream& out, const Age& age);
 
 }  // namespace kalendo

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "kalendo/Week.h"
+#include "kalendo/WidgetsExport.h"
 
 namespace kalendo {
 
@@ -30,7 +31,7 @@ namespace kalendo {
 // Keys on the grid: the arrows move a day or a week, PageUp/PageDown a month and with Shift a
 // year, Home/End to the week's first and last day, Enter and Space select the focused day and
 // activate it; under RangeSelection Shift with an arrow, Home or End extends the selection.
-class CalendarWidget : public QWidget {
+class KALENDO_WIDGETS_EXPORT CalendarWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectionChanged)
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate RESET clearMinimumDate NOTIFY minimumDateChanged)

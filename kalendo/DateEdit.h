@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "kalendo/Week.h"
+#include "kalendo/WidgetsExport.h"
 
 class QLineEdit;
 
@@ -35,7 +36,7 @@ class CalendarWidget;
 //
 // Setters never throw: an invalid date is ignored, a date outside the range is brought into
 // it, and a reversed range collapses to its first date, as QDateEdit's do.
-class DateEdit : public QWidget {
+class KALENDO_WIDGETS_EXPORT DateEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate RESET clearMinimumDate NOTIFY minimumDateChanged)

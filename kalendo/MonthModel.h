@@ -27,6 +27,7 @@
 #include <chrono>
 #include <optional>
 
+#include "kalendo/CoreExport.h"
 #include "kalendo/Week.h"
 
 namespace kalendo {
@@ -44,7 +45,7 @@ enum class GridMove {
     WeekEnd,        // the last day of the selected day's row
 };
 
-class MonthModel {
+class KALENDO_CORE_EXPORT MonthModel {
 public:
     static constexpr int kCells = 42;
     static constexpr int kRows = 6;

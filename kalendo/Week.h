@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "kalendo/CoreExport.h"
+
 namespace kalendo {
 
 namespace detail {
@@ -29,7 +31,7 @@ struct WeekTables;
 // How weeks are numbered: the day weeks start on, and the fewest days of the new year that
 // week 1 holds (1 to 7). Week 1 of a week-year begins on the earliest first day of the week on
 // or after 1 January less (7 - minimal days): 29 December for ISO's 4, 31 December for 6.
-class WeekRule {
+class KALENDO_CORE_EXPORT WeekRule {
 public:
     // An impossible rule is refused: std::invalid_argument for a weekday that is not one
     // (std::chrono::weekday{9}) or minimal days outside 1 to 7.
@@ -150,9 +152,9 @@ constexpr std::array<CycleTable, 49> MakeCycleTables() {
 
 inline constexpr std::array<CycleTable, 49> kCycleTables = MakeCycleTables();
 
-[[noreturn]] void ThrowDayOutOfRange(long long day);
-[[noreturn]] void ThrowWeekYearOutOfRange(int weekYear);
-[[noreturn]] void ThrowNoSuchWeek(const WeekDate& date, int weeks);
+[[noreturn]] KALENDO_CORE_EXPORT void ThrowDayOutOfRange(long long day);
+[[noreturn]] KALENDO_CORE_EXPORT void ThrowWeekYearOutOfRange(int weekYear);
+[[noreturn]] KALENDO_CORE_EXPORT void ThrowNoSuchWeek(const WeekDate& date, int weeks);
 
 inline constexpr int kFirstDay = DaysFromCivil(kMinWeekYear + 1, 1, 1);
 inline constexpr int kLastDay = DaysFromCivil(kMaxWeekYear - 1, 12, 31);
@@ -227,15 +229,15 @@ constexpr std::chrono::sys_days FromWeekDate(WeekDate date, WeekRule rule) {
 }
 
 // The week dates of many days at once; `out` must be as long as `days` (std::invalid_argument).
-void ToWeekDates(std::span<const std::chrono::sys_days> days, WeekRule rule, std::span<WeekDate> out);
+KALENDO_CORE_EXPORT void ToWeekDates(std::span<const std::chrono::sys_days> days, WeekRule rule, std::span<WeekDate> out);
 
 // The text of a week date: "2025-W01-1", the week-year with at least four digits, the week with
 // two, and the day's place in the rule's week (1 its first day ... 7). Under ISO that is the ISO
 // 8601 form (Monday 1 ... Sunday 7); under a rule from Sunday, Sunday is 1. The text names no
 // rule: read it back with the same one.
-std::string ToText(WeekDate date, WeekRule rule);
+KALENDO_CORE_EXPORT std::string ToText(WeekDate date, WeekRule rule);
 // The week date a text of that form stands for under `rule`, if it is one and the week-year has
 // that week.
-std::optional<WeekDate> WeekDateFromText(std::string_view text, WeekRule rule);
+KALENDO_CORE_EXPORT std::optional<WeekDate> WeekDateFromText(std::string_view text, WeekRule rule);
 
 }  // namespace kalendo

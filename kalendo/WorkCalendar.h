@@ -39,6 +39,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kalendo/CoreExport.h"
+
 namespace kalendo {
 
 namespace detail {
@@ -65,7 +67,7 @@ enum class BusinessDayConvention {
 
 // The weekdays off every week. A date is no weekday here: only std::chrono::weekday values make a
 // Weekend, so a list of holidays cannot be taken for one by mistake.
-class Weekend {
+class KALENDO_CORE_EXPORT Weekend {
 public:
     // Saturday and Sunday.
     constexpr Weekend() : mask_(kSaturday | kSunday) {}
@@ -105,7 +107,7 @@ private:
     unsigned mask_;  // bit d for the weekday of C encoding d (0 Sunday)
 };
 
-class WorkCalendar {
+class KALENDO_CORE_EXPORT WorkCalendar {
 public:
     // Saturday and Sunday off, no holidays.
     WorkCalendar();

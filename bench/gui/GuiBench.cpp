@@ -1,5 +1,6 @@
-// Start-up of the kalendo window to its first paint beside a bare Qt window with one button,
-// each a program of its own started the same way on the offscreen platform; and one
+// Start-up of the kalendo window to its first paint beside a bare Qt window with one button and
+// beside the same window written in plain Qt widgets, each a program of its own started the same
+// way on the offscreen platform; and one
 // FillControlDates of 53 weeks into Combo1 beside the same list filled with plain QComboBox
 // calls. Ends with a table of ratios.
 #include <benchmark/benchmark.h>
@@ -70,28 +71,36 @@ std::optional<double> SecondsToFirstPaint(const char* program) {
     return static_cast<double>(painted - started) / 1e9;
 }
 
-// Both programs in turn, each first every other time, so that both see the same machine: the
-// kalendo window's time is the benchmark's, the bare window's and the ratio of their sums are counters.
+// The three programs in turn, in an order that rotates every iteration, so that each sees the
+// same machine: the kalendo window's time is the benchmark's; the bare window's and the plain
+// Qt peer's, and the kalendo window's ratio to each (of their sums), are counters.
 void StartupToFirstPaint(benchmark::State& state) {
-    double kalendo = 0, bare = 0;
-    bool bareFirst = true;
+    const char* const programs[] = {KALENDO_WINDOW_PROGRAM, BARE_WINDOW_PROGRAM, PLAIN_QT_WINDOW_PROGRAM};
+    double sums[3] = {0, 0, 0};
+    int first = 0;
     for (auto _ : state) {
-        std::optional<double> yardstick, measured;
-        if (bareFirst) yardstick = SecondsToFirstPaint(BARE_WINDOW_PROGRAM);
-        measured = SecondsToFirstPaint(KALENDO_WINDOW_PROGRAM);
-        if (!bareFirst) yardstick = SecondsToFirstPaint(BARE_WINDOW_PROGRAM);
-        bareFirst = !bareFirst;
-        if (!yardstick || !measured) {
+        double seconds[3] = {0, 0, 0};
+        bool reported = true;
+        for (int k = 0; k < 3 && reported; ++k) {
+            const int which = (first + k) % 3;
+            const std::optional<double> measured = SecondsToFirstPaint(programs[which]);
+            reported = measured.has_value();
+            if (reported) seconds[which] = *measured;
+        }
+        first = (first + 1) % 3;
+        if (!reported) {
             state.SkipWithError("a window program did not report its first paint");
             break;
         }
-        state.SetIterationTime(*measured);
-        kalendo += *measured;
-        bare += *yardstick;
+        state.SetIterationTime(seconds[0]);
+        for (int which = 0; which < 3; ++which) sums[which] += seconds[which];
     }
-    if (bare <= 0) return;
-    state.counters["bare_ms"] = benchmark::Counter(bare * 1e3 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(kalendo / bare);
+    if (sums[1] <= 0 || sums[2] <= 0) return;
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = benchmark::Counter(sums[1] * 1e3 / iterations);
+    state.counters["plain_qt_ms"] = benchmark::Counter(sums[2] * 1e3 / iterations);
+    state.counters["ratio"] = benchmark::Counter(sums[0] / sums[1]);
+    state.counters["ratio_plain_qt"] = benchmark::Counter(sums[0] / sums[2]);
 }
 
 DateValue CivilDay(int32_t year, int32_t month, int32_t day) {
@@ -145,6 +154,8 @@ public:
         if (const Figures* startup = Find("StartupToFirstPaint"); startup && startup->counters.count("ratio")) {
             std::printf("| kalendo window, start to first paint / bare Qt window with one button (median) | %.2f ms | %.2f ms | %.2f |\n",
                         startup->seconds * 1e3, startup->counters.at("bare_ms"), startup->counters.at("ratio"));
+            std::printf("| kalendo window, start to first paint / the same window in plain Qt widgets (median) | %.2f ms | %.2f ms | %.2f |\n",
+                        startup->seconds * 1e3, startup->counters.at("plain_qt_ms"), startup->counters.at("ratio_plain_qt"));
         }
         const Figures* fill = Find("FillControlDates53");
         const Figures* plain = Find("QComboBoxFill53");

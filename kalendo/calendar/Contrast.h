@@ -3,6 +3,7 @@
 // The picker draws with the month view's contrast rules.
 #include "kalendo/widgets/Contrast.h"
 
+
 namespace kalendo::picker {
 
 using widgets::ContrastRatio;

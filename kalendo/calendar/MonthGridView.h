@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kalendo/MonthModel.h"
+#include "kalendo/calendar/CalendarExport.h"
 #include "kalendo/platform/forms/Control.h"
 #include "kalendo/platform/forms/Event.h"
 #include "kalendo/widgets/MonthView.h"
@@ -18,7 +19,7 @@ namespace kalendo::picker {
 // back as text), and raises the window's events with a cell's index. It is reached by Tab
 // alone: a click on a day leaves the focus where it was, so Enter after a click is still the
 // window's Enter.
-class MonthGridView : public widgets::MonthView, public forms::Control {
+class KALENDO_CALENDAR_EXPORT MonthGridView : public widgets::MonthView, public forms::Control {
 public:
     explicit MonthGridView(QWidget* container);
 

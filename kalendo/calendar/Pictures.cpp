@@ -21,7 +21,9 @@ QImage ArrowPicture(ArrowDirection direction) {
     return image;
 }
 
-QIcon CalendarIcon() {
+namespace {
+
+QIcon DrawCalendarIcon() {
     QIcon icon;
     for (const int size : {16, 32}) {
         QPixmap page(size, size);
@@ -48,6 +50,14 @@ QIcon CalendarIcon() {
         painter.end();
         icon.addPixmap(page);
     }
+    return icon;
+}
+
+}  // namespace
+
+const QIcon& CalendarIcon() {
+    // One icon for every picker, so that the window system is not handed new pixmaps each time.
+    static const QIcon icon = DrawCalendarIcon();
     return icon;
 }
 

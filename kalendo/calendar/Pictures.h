@@ -14,7 +14,8 @@ enum class ArrowDirection { Left, Right };
 // A small black triangle pointing left or right on the light grey mask colour, 6 x 14 pixels.
 QImage ArrowPicture(ArrowDirection direction);
 
-// The picker's window icon: a calendar page with a blue title band and one day marked.
-QIcon CalendarIcon();
+// The picker's window icon: a calendar page with a blue title band and one day marked, made
+// once per process.
+const QIcon& CalendarIcon();
 
 }  // namespace kalendo::picker

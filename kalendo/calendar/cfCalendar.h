@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kalendo/calendar/CalendarExport.h"
 #include "kalendo/platform/controls/TextControl.h"
 #include "kalendo/platform/datelib/DateValue.h"
 
@@ -15,13 +16,14 @@ namespace kalendo::cfCalendar {
 //   ShowYear        let the user change the year; otherwise the year of the box's date is kept
 //   ShowWeeks       show the week-number column
 //   cfFirstday      the first day of week 1 the caller counts weeks from, whose weekday becomes
-//                   the grid's week start; 0 (or less) for none: weeks then start on Sunday
+//                   the grid's week start; 0 (or less) for none: weeks then start on the
+//                   regional first day of the week (the LC_TIME locale's; Sunday under C)
 //
 // A text that carries no time of day opens with the current time in the time fields; one with
 // a time keeps it. Writes nothing but the box's text, which raises the box's Change when it
 // differs. Returns once the picker has been hidden or closed; the picker is unloaded then, so
 // the next call starts from a new one. A call made while a picker is shown opens a picker of its
 // own and leaves the shown one as it is.
-void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday);
+KALENDO_CALENDAR_EXPORT void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday);
 
 }  // namespace kalendo::cfCalendar

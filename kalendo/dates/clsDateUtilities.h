@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "kalendo/dates/DatesExport.h"
 #include "kalendo/platform/controls/ListControl.h"
 #include "kalendo/platform/controls/TextControl.h"
 #include "kalendo/platform/datelib/ByRef.h"
@@ -20,7 +21,7 @@ namespace kalendo {
 // The object holds no state; instances are interchangeable. Optional Variant arguments left
 // out (or given as Missing) are replaced by the operation's own choice; by-reference week
 // starts of 0 may receive the week start found. Errors are the date library's DateError.
-class clsDateUtilities {
+class KALENDO_DATES_EXPORT clsDateUtilities {
 public:
     int16_t RetBusDays(DateValue StartDate, DateValue EndDate) const;
     std::string RetAge(DateValue DateOfBirth, std::optional<DateValue> ReferenceDate = std::nullopt) const;

@@ -5,6 +5,7 @@
 
 #include "kalendo/calendar/cfCalendar.h"
 #include "kalendo/demo/CalendarPicture.h"
+#include "kalendo/demo/ProgramIcon.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
 #include "kalendo/platform/forms/Colors.h"
@@ -50,6 +51,7 @@ frmKalendo::frmKalendo() {
 
 void frmKalendo::Design() {
     SetCaption("Kalendo");
+    setWindowIcon(ProgramIcon());
     SetBorderStyle(forms::BorderStyle::FixedDialog);
     SetShowInTaskbar(false);
     SetBackColor(forms::ButtonShadow);

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "kalendo/demo/frmKalendo.h"
 #include "kalendo/platform/forms/Application.h"
@@ -12,9 +13,8 @@ kalendo::forms::SharedForm<kalendo::frmKalendo> g_frmKalendo;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!kalendo::forms::Application::DisplayConfigured()) {
-        std::fputs("kalendo: no display to show the window on; set DISPLAY (or WAYLAND_DISPLAY) and start it again\n",
-                   stderr);
+    if (const std::string problem = kalendo::forms::Application::DisplayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "kalendo: %s\n", problem.c_str());
         return 1;
     }
     kalendo::forms::Application application(argc, argv);

@@ -30,8 +30,8 @@ private:
 
 int main(int argc, char** argv) {
     using namespace kalendo;
-    if (!forms::Application::DisplayConfigured()) {
-        std::fputs("kalendo_picker_shot: no display; set DISPLAY or QT_QPA_PLATFORM\n", stderr);
+    if (const std::string problem = forms::Application::DisplayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "kalendo_picker_shot: %s\n", problem.c_str());
         return 1;
     }
     forms::Application application(argc, argv);

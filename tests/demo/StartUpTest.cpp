@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KalendoTest, WindowAsDesigned) {
     Start(2025, 12, 21);
     EXPECT_EQ(form->Caption(), "Kalendo");
+    EXPECT_EQ(form->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}))
+        << "the program's icon";
+    EXPECT_EQ(form->windowIcon().pixmap(QSize(48, 48)).size(), QSize(48, 48)) << "its pictures load from the resource";
     EXPECT_EQ(form->geometry(), QRect(208, 162, 433, 345)) << "client area 6495 x 5175 twips at 3120, 2430";
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     const Qt::WindowFlags flags = form->windowFlags();

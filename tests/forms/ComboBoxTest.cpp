@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCompleter>
+#include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <stdexcept>
 #include <utility>
@@ -120,6 +123,38 @@ TEST(ComboBoxText, ListTextSelectsItsEntry) {
     EXPECT_EQ(clicks, 1);
     EXPECT_THROW(years.SetText("1899"), std::invalid_argument);
     EXPECT_EQ(years.Text(), "2004");
+}
+
+// The editable box gets its line edit without QComboBox::setEditable, and no completer; it looks
+// exactly as a box made editable by setEditable (with the completer taken away) in the same
+// colours, pixel for pixel.
+TEST(EditableComboBox, LooksAsOneMadeBySetEditableAndHasNoCompleter) {
+    test::TestForm form;
+    ComboBox combo(&form, ComboStyle::DropdownCombo);
+    combo.Move(300, 300, 1620, 315);
+    combo.SetText("Combo1");
+    QComboBox plain(&form);
+    plain.setPalette(combo.palette());
+    plain.setEditable(true);
+    plain.setInsertPolicy(QComboBox::NoInsert);
+    plain.setCompleter(nullptr);
+    plain.setGeometry(combo.geometry().translated(0, combo.height() + 10));
+    plain.setEditText(QStringLiteral("Combo1"));
+    QLineEdit focus(&form);  // holds the focus, so that neither box shows a focus frame or a cursor
+    focus.move(0, 200);
+    ASSERT_TRUE(test::ShowActive(form));
+    focus.setFocus();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(combo.completer(), nullptr);
+    EXPECT_TRUE(combo.lineEdit()->findChildren<QCompleter*>().isEmpty()) << "the completer Qt made is kept";
+    const QImage ours = combo.grab().toImage(), theirs = plain.grab().toImage();
+    ASSERT_EQ(ours.size(), theirs.size());
+    int differing = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) differing += ours.pixel(x, y) != theirs.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

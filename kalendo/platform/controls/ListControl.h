@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "kalendo/platform/controls/ControlsExport.h"
+
 namespace kalendo {
 
 // The members through which the date utilities drive a list (a combo box, a list box, or a
 // test double). Indexes count from 0; a ListIndex of -1 means no item is selected.
-class ListControl {
+class KALENDO_CONTROLS_EXPORT ListControl {
 public:
     virtual ~ListControl() = default;
     virtual void Clear() = 0;

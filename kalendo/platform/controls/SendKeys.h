@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "kalendo/platform/controls/ControlsExport.h"
+
 namespace kalendo {
 
 // Keystrokes queued for the active window. A window toolkit installs the sink that delivers
 // them; without one, queued keys go nowhere.
-class KeySink {
+class KALENDO_CONTROLS_EXPORT KeySink {
 public:
     virtual ~KeySink() = default;
     // One key in the notation of SendKeys ("{TAB}"), to be handled after the current handler returns.
@@ -14,9 +16,9 @@ public:
 };
 
 // Installs the sink (nullptr removes it) and returns the one installed before.
-KeySink* SetKeySink(KeySink* sink);
+KALENDO_CONTROLS_EXPORT KeySink* SetKeySink(KeySink* sink);
 
 // Queues keys for the active window without waiting for them to be handled.
-void SendKeys(std::string_view keys);
+KALENDO_CONTROLS_EXPORT void SendKeys(std::string_view keys);
 
 }  // namespace kalendo

@@ -6,12 +6,13 @@
 #include <type_traits>
 #include <utility>
 
+#include "kalendo/platform/datelib/DatelibExport.h"
 
 namespace kalendo {
 
 namespace detail {
 
-[[noreturn]] void ThrowArgumentOverflow(double value, int bits);
+[[noreturn]] KALENDO_DATELIB_EXPORT void ThrowArgumentOverflow(double value, int bits);
 
 // An arithmetic value given for an arithmetic by-reference parameter, converted as a by-value
 // argument is: a fraction rounds half to even, and a value the type cannot hold is the overflow

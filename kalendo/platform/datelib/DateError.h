@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "kalendo/platform/datelib/DatelibExport.h"
+
 namespace kalendo {
 
 // The kinds of failure the date library reports; callers branch on the kind, people read the message.
@@ -14,9 +16,9 @@ enum class DateErrorKind {
     InvalidUseOfNull  // a null value where a value is needed
 };
 
-const char* DateErrorKindName(DateErrorKind kind);
+KALENDO_DATELIB_EXPORT const char* DateErrorKindName(DateErrorKind kind);
 
-class DateError : public std::runtime_error {
+class KALENDO_DATELIB_EXPORT DateError : public std::runtime_error {
 public:
     DateError(DateErrorKind kind, const std::string& message);
     DateErrorKind Kind() const noexcept { return kind_; }

@@ -4,6 +4,8 @@
 #include <compare>
 #include <cstdint>
 
+#include "kalendo/platform/datelib/DatelibExport.h"
+
 namespace kalendo {
 
 // A moment: a day count from 30 December 1899 (day 0) plus the time of day.
@@ -16,7 +18,7 @@ namespace kalendo {
 // either side of day 0.
 //
 // Every DateValue lies in 1 January 100 to 31 December 9999; leaving it is a range error.
-class DateValue {
+class KALENDO_DATELIB_EXPORT DateValue {
 public:
     static constexpr int32_t kFirstDay = -657434;  // 1 January 100
     static constexpr int32_t kLastDay = 2958465;   // 31 December 9999
@@ -66,9 +68,9 @@ struct CivilDate {
     int32_t month;  // 1..12
     int32_t day;    // 1..31
 };
-CivilDate CivilFromDayNumber(int64_t dayNumber);
-int64_t DayNumberFromCivil(int64_t year, int64_t month, int64_t day);
-bool IsGregorianLeapYear(int64_t year);
-int32_t DaysInMonth(int64_t year, int32_t month);
+KALENDO_DATELIB_EXPORT CivilDate CivilFromDayNumber(int64_t dayNumber);
+KALENDO_DATELIB_EXPORT int64_t DayNumberFromCivil(int64_t year, int64_t month, int64_t day);
+KALENDO_DATELIB_EXPORT bool IsGregorianLeapYear(int64_t year);
+KALENDO_DATELIB_EXPORT int32_t DaysInMonth(int64_t year, int32_t month);
 
 }  // namespace kalendo

@@ -63,7 +63,7 @@ std::string FormatNumber(double x, std::string_view pattern) {
     int width = minInt > 0 ? std::max(minInt - static_cast<int>(sign.size()), 1) : 0;
     if (static_cast<int>(whole.size()) < width) whole.insert(0, static_cast<size_t>(width) - whole.size(), '0');
     if (group) {
-        for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3) whole.insert(static_cast<size_t>(i), ",");
+        for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3) whole.insert(static_cast<size_t>(i), 1, ',');
     }
     std::string out = sign + whole;
     if (!frac.empty()) out += "." + frac;

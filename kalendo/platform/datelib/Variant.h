@@ -6,16 +6,17 @@
 #include <variant>
 
 #include "kalendo/platform/datelib/DateValue.h"
+#include "kalendo/platform/datelib/DatelibExport.h"
 
 namespace kalendo {
 
 enum class VariantKind { Missing, Empty, Null, Integer, Long, Double, Date, Boolean, String };
 
-const char* VariantKindName(VariantKind kind);
+KALENDO_DATELIB_EXPORT const char* VariantKindName(VariantKind kind);
 
 // A value that carries its own kind. Missing stands for an optional argument the caller left
 // out; Integer is 16-bit, Long 32-bit. A default-constructed Variant is Empty.
-class Variant {
+class KALENDO_DATELIB_EXPORT Variant {
 public:
     Variant() = default;
     Variant(int16_t value) : value_(value) {}

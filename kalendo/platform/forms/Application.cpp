@@ -1,5 +1,8 @@
 #include "kalendo/platform/forms/Application.h"
 
+#include <dlfcn.h>
+
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QWidget>
 #include <stdexcept>
@@ -38,6 +41,34 @@ public:
 
 QueuedKeys g_queuedKeys;
 
+// Whether an X server answers on `display`, through the library Qt's own xcb platform loads.
+bool XDisplayOpens(const char* display) {
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (xcb == nullptr) return false;
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+    bool opens = false;
+    if (connect != nullptr && hasError != nullptr && disconnect != nullptr) {
+        // xcb_connect always returns a connection object, an erroneous one when it failed.
+        void* connection = connect(display, nullptr);
+        opens = hasError(connection) == 0;
+        disconnect(connection);
+    }
+    dlclose(xcb);
+    return opens;
+}
+
+bool WaylandSocketExists() {
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty()) return false;
+    const QString path = QFileInfo(name).isAbsolute() ? name : qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + name;
+    return QFileInfo(path).exists();
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -53,11 +84,21 @@ Application::~Application() {
     sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool Application::DisplayConfigured() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (!qEnvironmentVariableIsEmpty(name)) return true;
+std::string Application::DisplayProblem() {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool xcbOnly = platform.startsWith(QLatin1String("xcb"));
+    if (!platform.isEmpty() && !xcbOnly) return {};
+    const QByteArray display = qgetenv("DISPLAY");
+    if (!display.isEmpty()) {
+        if (XDisplayOpens(display.constData())) return {};
+        if (!xcbOnly && WaylandSocketExists()) return {};
+        return "cannot open the display \"" + display.toStdString() +
+               "\": no X server answers there; start the program inside a desktop session or with DISPLAY naming a "
+               "running X server (QT_QPA_PLATFORM=offscreen draws without one)";
     }
-    return false;
+    if (!xcbOnly && WaylandSocketExists()) return {};
+    return "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY names one; start the program inside a desktop "
+           "session (QT_QPA_PLATFORM=offscreen draws without one)";
 }
 
 }  // namespace kalendo::forms

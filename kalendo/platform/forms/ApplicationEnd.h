@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include "kalendo/platform/forms/FormsExport.h"
+
 namespace kalendo::forms {
 
 // Lets an object that outlives the application (a window kept by a static) let go of it while
 // the application object is being destroyed and the window system still stands: a widget
 // deleted after its application makes Qt warn, or crash.
-class ApplicationEnd {
+class KALENDO_FORMS_EXPORT ApplicationEnd {
 public:
     explicit ApplicationEnd(std::function<void()> release);
     ~ApplicationEnd();

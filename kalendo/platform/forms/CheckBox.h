@@ -5,12 +5,13 @@
 #include <string>
 
 #include "kalendo/platform/forms/Control.h"
+#include "kalendo/platform/forms/FormsExport.h"
 
 namespace kalendo::forms {
 
 // A check box whose caption wraps onto further lines when it is wider than the box. The whole
 // box, caption included, toggles it.
-class CheckBox : public QCheckBox, public Control {
+class KALENDO_FORMS_EXPORT CheckBox : public QCheckBox, public Control {
 public:
     explicit CheckBox(QWidget* container);
 

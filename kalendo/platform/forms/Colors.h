@@ -3,6 +3,8 @@
 #include <QColor>
 #include <cstdint>
 
+#include "kalendo/platform/forms/FormsExport.h"
+
 namespace kalendo::forms {
 
 // Colours as windows give them: 0x00BBGGRR, or a system colour, 0x80000000 plus an index.
@@ -21,6 +23,6 @@ inline constexpr uint32_t Red = 0x000000FF;
 
 // The colour to draw. System colours come from the application's palette, so windows follow the
 // desktop's colour scheme. An index outside 0 to 24 is an std::invalid_argument.
-QColor ToQColor(uint32_t color);
+KALENDO_FORMS_EXPORT QColor ToQColor(uint32_t color);
 
 }  // namespace kalendo::forms

@@ -15,11 +15,15 @@ namespace kalendo::forms {
 ComboBox::ComboBox(QWidget* container, ComboStyle style)
     : QComboBox(container), Control(*this, QPalette::Base, QPalette::Text, WindowBackground, WindowText) {
     if (style == ComboStyle::DropdownCombo) {
-        setEditable(true);
+        // A line edit of its own makes the box editable without setEditable's extra set-up (a
+        // palette copied into the line edit, the list's scrollers); Qt still gives it a completer,
+        // which the box does not complete with: setCompleter(nullptr) deletes it.
+        auto* edit = new QLineEdit(this);
+        edit->setMouseTracking(true);
+        edit->installEventFilter(this);
+        setLineEdit(edit);
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
-        lineEdit()->setMouseTracking(true);
-        lineEdit()->installEventFilter(this);
     }
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) Click.Raise();

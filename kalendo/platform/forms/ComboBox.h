@@ -6,6 +6,7 @@
 
 #include "kalendo/platform/controls/ListControl.h"
 #include "kalendo/platform/forms/Control.h"
+#include "kalendo/platform/forms/FormsExport.h"
 
 namespace kalendo::forms {
 
@@ -19,7 +20,7 @@ enum class ComboStyle { DropdownCombo = 0, DropdownList = 2 };
 //   KeyUp  when a key is released while the list has the focus: KeyCode (see KeyCodeOf; 37 left
 //          and 39 right arrow) and Shift. A handler may set KeyCode to 0 to keep the key from the list.
 //   LostFocus  when the focus leaves the list for another control of the window or another window.
-class ComboBox : public QComboBox, public Control, public ListControl {
+class KALENDO_FORMS_EXPORT ComboBox : public QComboBox, public Control, public ListControl {
 public:
     ComboBox(QWidget* container, ComboStyle style);
 

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "kalendo/platform/forms/Control.h"
+#include "kalendo/platform/forms/FormsExport.h"
 
 namespace kalendo::forms {
 
 // A push button. Click: by the mouse, by Space, or by Enter while the button has the focus.
-class CommandButton : public QPushButton, public Control {
+class KALENDO_FORMS_EXPORT CommandButton : public QPushButton, public Control {
 public:
     explicit CommandButton(QWidget* container);
 
@@ -28,6 +29,6 @@ protected:
 };
 
 // The picture with the pixels of one colour made transparent.
-QPixmap MaskedPicture(const QImage& picture, uint32_t maskColor);
+KALENDO_FORMS_EXPORT QPixmap MaskedPicture(const QImage& picture, uint32_t maskColor);
 
 }  // namespace kalendo::forms

@@ -19,6 +19,16 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, uint32_t color) 
     widget.setPalette(palette);
 }
 
+// A control's starting colours, in one palette change (each change resolves the palette anew
+// for the widget and its children).
+void SetStartingColors(QWidget& widget, QPalette::ColorRole backRole, uint32_t back, QPalette::ColorRole foreRole,
+                       uint32_t fore) {
+    QPalette palette = widget.palette();
+    palette.setColor(backRole, ToQColor(back));
+    palette.setColor(foreRole, ToQColor(fore));
+    widget.setPalette(palette);
+}
+
 }  // namespace
 
 bool SingleBorder(BorderStyle style, const char* what) {
@@ -39,9 +49,10 @@ Control::Control(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorR
     : widget_(widget), backRole_(backRole), foreRole_(foreRole), backColor_(backColor), foreColor_(foreColor) {
     widget_.setMouseTracking(true);
     widget_.setAttribute(Qt::WA_NoMousePropagation);
-    SetPaletteColor(widget_, backRole_, backColor_);
-    SetPaletteColor(widget_, foreRole_, foreColor_);
+    SetStartingColors(widget_, backRole_, backColor_, foreRole_, foreColor_);
 }
+
+Control::~Control() = default;
 
 void Control::Move(double Left, double Top, double Width, double Height) {
     widget_.setGeometry(TwipsToPixels(Left, Top, Width, Height));

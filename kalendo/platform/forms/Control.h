@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kalendo/platform/forms/Event.h"
+#include "kalendo/platform/forms/FormsExport.h"
 
 class QMouseEvent;
 
@@ -16,16 +17,16 @@ enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3
 
 // Labels, frames and picture boxes have no border or a single one: whether `style` asks for one.
 // Other styles are an std::invalid_argument naming `what`.
-bool SingleBorder(BorderStyle style, const char* what);
+KALENDO_FORMS_EXPORT bool SingleBorder(BorderStyle style, const char* what);
 // Draws a single border: a one-pixel line in the window-frame colour along the widget's edge.
-void PaintSingleBorder(QWidget& widget);
+KALENDO_FORMS_EXPORT void PaintSingleBorder(QWidget& widget);
 
 // What every control of a window shares: place and size in twips relative to its container,
 // visibility, enabling, tab order, tool tip, colours and MouseMove.
 //
 // Mouse events belong to the control under the pointer alone: a move over a control never
 // reaches its container or the window, whether the control handles MouseMove or not.
-class Control {
+class KALENDO_FORMS_EXPORT Control {
 public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -71,7 +72,8 @@ protected:
     // with; the colours start as the given (system) colours.
     Control(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorRole foreRole, uint32_t backColor,
             uint32_t foreColor);
-    virtual ~Control() = default;
+    // Out of line, so that the class has its vtable and typeinfo in the forms library alone.
+    virtual ~Control();
 
     void RaiseMouseMove(const QMouseEvent& event) const;
 

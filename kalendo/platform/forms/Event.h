@@ -4,10 +4,12 @@
 #include <functional>
 #include <utility>
 
+#include "kalendo/platform/forms/FormsExport.h"
+
 namespace kalendo::forms {
 
 // Writes one line about an error that escaped an event handler to the standard error stream.
-void ReportHandlerError(const char* what) noexcept;
+KALENDO_FORMS_EXPORT void ReportHandlerError(const char* what) noexcept;
 
 // Runs an event handler at the boundary between the toolkit and a window's code. The toolkit's
 // event loop cannot carry exceptions, so an error that escapes a handler is reported and the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kalendo/platform/forms/Control.h"
+#include "kalendo/platform/forms/FormsExport.h"
 
 class QEventLoop;
 
@@ -31,7 +32,7 @@ enum class ShowStyle { Modeless = 0, Modal = 1 };
 // The window is a plain top-level widget, not a dialog: Enter and Escape mean nothing to it unless
 // Form_KeyPress gives them a meaning. Enter or Space on a focused button clicks the button.
 // The application ends when its last loaded window unloads.
-class Form : public QWidget {
+class KALENDO_FORMS_EXPORT Form : public QWidget {
 public:
     ~Form() override;
 

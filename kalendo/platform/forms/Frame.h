@@ -5,13 +5,14 @@
 #include <string>
 
 #include "kalendo/platform/forms/Control.h"
+#include "kalendo/platform/forms/FormsExport.h"
 
 namespace kalendo::forms {
 
 // A container with an etched border and its caption on the border's top line, near the left.
 // Places of its controls are relative to its top left corner, border and caption included.
 // With BorderStyle None it draws neither.
-class Frame : public QWidget, public Control {
+class KALENDO_FORMS_EXPORT Frame : public QWidget, public Control {
 public:
     explicit Frame(QWidget* container);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kalendo/platform/forms/Control.h"
+#include "kalendo/platform/forms/FormsExport.h"
 
 namespace kalendo::forms {
 
@@ -14,7 +15,7 @@ enum class BackStyle { Transparent = 0, Opaque = 1 };
 //   Click     when the left button is released over the label after it was pressed there
 //   DblClick  on a double click, which first raises Click for its first press and release; its
 //             second release raises no Click
-class Label : public QLabel, public Control {
+class KALENDO_FORMS_EXPORT Label : public QLabel, public Control {
 public:
     explicit Label(QWidget* container);
 

@@ -3,11 +3,13 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "kalendo/platform/forms/FormsExport.h"
+
 namespace kalendo::forms {
 
 // A line drawn on its container, one pixel wide. It takes no mouse events: they go to whatever
 // lies under it.
-class Line : public QWidget {
+class KALENDO_FORMS_EXPORT Line : public QWidget {
 public:
     explicit Line(QWidget* container);
 

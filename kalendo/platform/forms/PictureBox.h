@@ -3,12 +3,13 @@
 #include <QWidget>
 
 #include "kalendo/platform/forms/Control.h"
+#include "kalendo/platform/forms/FormsExport.h"
 
 namespace kalendo::forms {
 
 // A plain container with a background colour. Places of its controls are relative to its top
 // left corner.
-class PictureBox : public QWidget, public Control {
+class KALENDO_FORMS_EXPORT PictureBox : public QWidget, public Control {
 public:
     explicit PictureBox(QWidget* container);
 

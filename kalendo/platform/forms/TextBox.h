@@ -6,6 +6,7 @@
 
 #include "kalendo/platform/controls/TextControl.h"
 #include "kalendo/platform/forms/Control.h"
+#include "kalendo/platform/forms/FormsExport.h"
 
 namespace kalendo::forms {
 
@@ -15,7 +16,7 @@ namespace kalendo::forms {
 //   KeyPress  for each character key before the box sees it (see KeyAsciiOf); the handler may set
 //             KeyAscii to 0 to swallow the key or to another character to type that instead.
 //             Tab moves the focus and raises no KeyPress.
-class TextBox : public QLineEdit, public Control, public TextControl {
+class KALENDO_FORMS_EXPORT TextBox : public QLineEdit, public Control, public TextControl {
 public:
     explicit TextBox(QWidget* container);
 

@@ -2,16 +2,18 @@
 
 #include <QRect>
 
+#include "kalendo/platform/forms/FormsExport.h"
+
 namespace kalendo::forms {
 
 // Places and sizes are in twips, 1/1440 inch. This is the one place that turns them into
 // pixels, at the primary screen's logical DPI: 15 twips a pixel at 96 DPI.
-int TwipsToPixels(double twips);
-double PixelsToTwips(double pixels);
-QRect TwipsToPixels(double left, double top, double width, double height);
+KALENDO_FORMS_EXPORT int TwipsToPixels(double twips);
+KALENDO_FORMS_EXPORT double PixelsToTwips(double pixels);
+KALENDO_FORMS_EXPORT QRect TwipsToPixels(double left, double top, double width, double height);
 
 // The primary screen's size in twips.
-class Screen {
+class KALENDO_FORMS_EXPORT Screen {
 public:
     static double Width();
     static double Height();
