@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "kalendo/MonthModel.h"
+#include "kalendo/WidgetsExport.h"
 
 namespace kalendo::widgets {
 
@@ -21,7 +22,7 @@ namespace kalendo::widgets {
 // months in its own locale(), says every text through tr() and mirrors under a right-to-left
 // layout (the first column on the right, the week column right of the days, Left and Right
 // swapped). To a screen reader it is a list of named days (MonthViewAccessible).
-class MonthView : public QWidget {
+class KALENDO_WIDGETS_EXPORT MonthView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool weekNumbersVisible READ weekNumbersVisible WRITE setWeekNumbersVisible)
     Q_PROPERTY(bool gridVisible READ isGridVisible WRITE setGridVisible)
