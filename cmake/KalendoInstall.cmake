@@ -60,27 +60,28 @@ endfunction()
 # --- Kalendo::dates: the date library, the control interfaces and clsDateUtilities (no Qt) ---
 
 kalendo_prepare_for_export(
-  TARGETS kalendo_datelib kalendo_core kalendo_controls kalendo_dates
-  NAMES   datelib         core         controls         dates)
+  TARGETS kalendo_environment kalendo_datelib kalendo_core kalendo_controls kalendo_dates
+  NAMES   environment         datelib         core         controls         dates)
 
 kalendo_install_headers(
   kalendo/Age.h
   kalendo/MonthModel.h
   kalendo/Week.h
   kalendo/WorkCalendar.h
+  kalendo/core/Civil.h
+  kalendo/platform/environment/Environment.h
   kalendo/platform/datelib/ByRef.h
   kalendo/platform/datelib/Conversions.h
   kalendo/platform/datelib/DateError.h
   kalendo/platform/datelib/DateFunctions.h
   kalendo/platform/datelib/DateValue.h
-  kalendo/platform/datelib/Environment.h
   kalendo/platform/datelib/Variant.h
   kalendo/platform/controls/ListControl.h
   kalendo/platform/controls/SendKeys.h
   kalendo/platform/controls/TextControl.h
   kalendo/dates/clsDateUtilities.h)
 
-kalendo_install_export(KalendoDatesTargets kalendo_datelib kalendo_core kalendo_controls kalendo_dates)
+kalendo_install_export(KalendoDatesTargets kalendo_environment kalendo_datelib kalendo_core kalendo_controls kalendo_dates)
 
 # --- Kalendo::calendar: the widgets and the picker's entry points (Qt 6 Widgets) ---
 

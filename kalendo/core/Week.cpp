@@ -2,19 +2,41 @@
 
 #include <charconv>
 #include <cstdio>
+#include <ostream>
 
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/core/DayText.h"
+#include "kalendo/platform/environment/Environment.h"
 
 namespace kalendo {
 
-namespace detail {
+namespace core {
 
-void ThrowDayOutOfRange(long long day) {
-    throw std::out_of_range("the day " + std::to_string(day) + " days from 1 January 1970 lies outside the years " +
-                            std::to_string(kMinWeekYear + 1) + " to " + std::to_string(kMaxWeekYear - 1));
+namespace {
+
+constexpr std::array<CycleTable, 49> MakeCycleTables() {
+    std::array<CycleTable, 49> tables{};
+    for (unsigned first = 0; first < 7; ++first) {
+        for (int minimal = 1; minimal <= 7; ++minimal) {
+            CycleTable& table = tables[first * 7 + static_cast<unsigned>(minimal) - 1];
+            for (int j = 0; j < kCycleEntries; ++j) {
+                table[static_cast<size_t>(j)] =
+                    FirstDayOfWeekYearUnchecked(1999 + j, std::chrono::weekday{first}, minimal) - kCycleStart;
+            }
+        }
+    }
+    return tables;
 }
 
-void ThrowWeekYearOutOfRange(int weekYear) {
+}  // namespace
+
+constinit const std::array<CycleTable, 49> kCycleTables = MakeCycleTables();
+
+void ThrowDayOutOfRange(long long day) {
+    throw std::out_of_range(DayText(day) + " lies outside the week-years " + std::to_string(kMinWeekYear) + " to " +
+                            std::to_string(kMaxWeekYear) + ", whose days week dates are given for");
+}
+
+void ThrowWeekYearOutOfRange(long long weekYear) {
     throw std::out_of_range("the week-year " + std::to_string(weekYear) + " lies outside " +
                             std::to_string(kMinWeekYear) + " to " + std::to_string(kMaxWeekYear));
 }
@@ -26,11 +48,11 @@ void ThrowNoSuchWeek(const WeekDate& date, int weeks) {
                             " under this rule");
 }
 
-}  // namespace detail
+}  // namespace core
 
 WeekRule WeekRule::FromLocale() {
     const environment::LocaleWeek week = environment::RegionalWeek();
-    return {std::chrono::weekday{static_cast<unsigned>(week.firstDayOfWeek - 1)}, week.minimalDaysInFirstWeek};
+    return {civil::WeekdayFromCode(week.firstDayOfWeek), week.minimalDaysInFirstWeek};
 }
 
 void ToWeekDates(std::span<const std::chrono::sys_days> days, WeekRule rule, std::span<WeekDate> out) {
@@ -48,11 +70,22 @@ void ToWeekDates(std::span<const std::chrono::sys_days> days, WeekRule rule, std
 }
 
 std::string ToText(WeekDate date, WeekRule rule) {
+    const int weeks = WeeksInWeekYear(date.weekYear, rule);
+    if (date.week < 1 || date.week > weeks || !date.weekday.ok()) core::ThrowNoSuchWeek(date, weeks);
     char text[32];
     const int length = std::snprintf(text, sizeof text, "%s%04d-W%02d-%d", date.weekYear < 0 ? "-" : "",
                                      date.weekYear < 0 ? -date.weekYear : date.weekYear, date.week,
                                      rule.DayOfWeek(date.weekday));
     return std::string(text, static_cast<size_t>(length));
+}
+
+std::ostream& operator<<(std::ostream& out, const WeekDate& date) {
+    constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    char text[48];
+    const int length = std::snprintf(text, sizeof text, "%s%04lld-W%02d-%s", date.weekYear < 0 ? "-" : "",
+                                     date.weekYear < 0 ? -static_cast<long long>(date.weekYear) : date.weekYear,
+                                     date.week, date.weekday.ok() ? kDays[date.weekday.c_encoding()] : "?");
+    return out.write(text, length);
 }
 
 std::optional<WeekDate> WeekDateFromText(std::string_view text, WeekRule rule) {

@@ -6,7 +6,6 @@
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateError.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/datelib/Environment.h"
 
 namespace kalendo::dateutil {
 
@@ -15,14 +14,6 @@ void ThrowOutOfRange(int64_t day, const char* what) {
                                               " days from 30 December 1899) lies outside 1 January 100 to "
                                               "31 December 9999, the dates that can be represented");
 }
-
-void ThrowBadWeekStart(int32_t code, const char* parameter) {
-    throw DateError(DateErrorKind::InvalidArgument,
-                    std::string(parameter) + " " + std::to_string(code) +
-                        " is no week start: give 1 (Sunday) to 7 (Saturday), or 0 for the regional first day of the week");
-}
-
-int32_t RegionalFirstDayOfWeek() { return environment::FirstDayOfWeek(); }
 
 NewYear NewYearOf(const Variant& year) {
     double number = -1;

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/platform/TestDates.h"
 
 namespace kalendo {
@@ -14,13 +14,13 @@ namespace {
 using testing::D;
 
 TEST(Environment, PinsApplyForOneScope) {
-    DateValue before = environment::CurrentMoment();
+    const DateValue before = Now();
     {
         environment::ScopedPin pin(D(2003, 1, 1, 8), 2);
         EXPECT_EQ(Now(), D(2003, 1, 1, 8));
         EXPECT_EQ(environment::FirstDayOfWeek(), 2);
     }
-    EXPECT_GE(environment::CurrentMoment(), before);
+    EXPECT_GE(Now(), before);
     EXPECT_NE(Year(Now()), 2003);
 }
 

@@ -10,7 +10,7 @@
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/calendar/MonthGridView.h"
 #include "kalendo/platform/datelib/Conversions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 
 namespace kalendo {
 namespace {

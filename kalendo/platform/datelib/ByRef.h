@@ -9,7 +9,7 @@
 
 namespace kalendo {
 
-namespace detail {
+namespace datelib {
 
 [[noreturn]] void ThrowArgumentOverflow(double value, int bits);
 
@@ -36,7 +36,7 @@ T ConvertArgument(U value) {
     }
 }
 
-}  // namespace detail
+}  // namespace datelib
 
 // A parameter passed by reference that the caller may also leave out or give as a plain value.
 // Given a variable of its type it refers to it, so the callee's writes reach the caller; given a
@@ -85,7 +85,7 @@ private:
     static T Convert(U&& value) {
         using V = std::remove_cvref_t<U>;
         if constexpr (std::is_arithmetic_v<T> && std::is_arithmetic_v<V>) {
-            return detail::ConvertArgument<T>(value);
+            return datelib::ConvertArgument<T>(value);
         } else {
             return T(std::forward<U>(value));
         }

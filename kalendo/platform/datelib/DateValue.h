@@ -4,6 +4,8 @@
 #include <compare>
 #include <cstdint>
 
+#include "kalendo/core/Civil.h"
+
 namespace kalendo {
 
 // A moment: a day count from 30 December 1899 (day 0) plus the time of day.
@@ -40,6 +42,9 @@ public:
     std::chrono::year_month_day ToYearMonthDay() const { return std::chrono::year_month_day{ToSysDays()}; }
     std::chrono::seconds SecondOfDay() const;
 
+    // Local time in whole seconds, as the clock gives it: a range error outside the date range.
+    static DateValue FromLocalSeconds(std::chrono::local_seconds moment);
+
     double Serial() const;
     double Linear() const { return linear_; }
     int32_t DayNumber() const;   // the day of the moment rounded to the second, never beyond the last day
@@ -60,15 +65,20 @@ private:
     double linear_ = 0.0;
 };
 
-// Proleptic Gregorian civil date of a day number and back; no range checks.
+// A moment cut to its whole local second (a millisecond of slack keeps a moment given as a whole
+// second, whose double may lie a hair below it, on that second), so that it can pin the clock.
+[[nodiscard]] std::chrono::local_seconds ToLocalSeconds(DateValue moment) noexcept;
+
+// Proleptic Gregorian civil date of a day number and back; no range checks. Day numbers are the
+// kernel's day counts shifted to 30 December 1899.
 struct CivilDate {
     int32_t year;
     int32_t month;  // 1..12
     int32_t day;    // 1..31
 };
-CivilDate CivilFromDayNumber(int64_t dayNumber);
-int64_t DayNumberFromCivil(int64_t year, int64_t month, int64_t day);
-bool IsGregorianLeapYear(int64_t year);
-int32_t DaysInMonth(int64_t year, int32_t month);
+[[nodiscard]] CivilDate CivilFromDayNumber(int64_t dayNumber) noexcept;
+[[nodiscard]] int64_t DayNumberFromCivil(int64_t year, int64_t month, int64_t day) noexcept;
+[[nodiscard]] bool IsGregorianLeapYear(int64_t year) noexcept;
+[[nodiscard]] int32_t DaysInMonth(int64_t year, int32_t month) noexcept;
 
 }  // namespace kalendo
