@@ -46,6 +46,10 @@ public:
         }
     }
 
+    // A day is no weekday: a sys_days would otherwise turn into its weekday without a word.
+    WeekRule(std::chrono::sys_days, int) = delete;
+    WeekRule(std::chrono::local_days, int) = delete;
+
     // ISO 8601, so that a rule can be held wherever a value is made first and set later
     // (a QVariant, a Qt property, a container).
     constexpr WeekRule() noexcept : firstDay_(std::chrono::Monday), minimalDays_(4) {}

@@ -27,7 +27,16 @@ int64_t FirstDayOfYearChecked(int32_t year, int32_t weekStart) {
     return weekyear::FirstDayOfYear(year, weekStart);
 }
 
-int16_t WeeksInWeekYear(int64_t first) {
+namespace {
+
+// The weeks of the week-year beginning on `first`, as WeeksInWeekYear counts them, and the day
+// that count looks ahead to (one year and six days after `first`), which may lie beyond the range.
+struct WeekCount {
+    int16_t weeks;
+    int64_t lookedAt;
+};
+
+WeekCount CountWeeks(int64_t first) {
     const int64_t year = weekyear::YearOf(first);
     const int64_t newYear = weekyear::NewYearsDay(year), nextNewYear = weekyear::NewYearsDay(year + 1);
     const int64_t sinceNewYear = first - newYear;
@@ -36,9 +45,9 @@ int16_t WeeksInWeekYear(int64_t first) {
     // weeks the six-day rule counts.
     if (sinceNewYear <= 5 || first == nextNewYear - 1) {
         const int64_t weekYear = sinceNewYear <= 5 ? year : year + 1;
-        if (weekyear::NewYearsDay(weekYear + 1) - 1 + 6 > DateValue::kLastDay) ThrowWeeksBeyondRange(first);
-        return static_cast<int16_t>(
-            kalendo::WeeksInWeekYear(static_cast<int>(weekYear), weekyear::SixDayRule(weekyear::WeekdayOf(first))));
+        return {static_cast<int16_t>(kalendo::WeeksInWeekYear(static_cast<int>(weekYear),
+                                                              weekyear::SixDayRule(weekyear::WeekdayOf(first)))),
+                weekyear::NewYearsDay(weekYear + 1) - 1 + 6};
     }
 
     // Any other day: one year and six days on, less a week unless that lands on day 1 to 6 of
@@ -46,10 +55,16 @@ int16_t WeeksInWeekYear(int64_t first) {
     const CivilDate c = CivilFromDayNumber(first);
     const int32_t monthLength = DaysInMonth(c.year + 1, c.month);
     const int32_t dayOneYearLater = std::min(c.day, monthLength);
-    if (DayNumberFromCivil(c.year + 1, c.month, dayOneYearLater) + 6 > DateValue::kLastDay) {
-        ThrowWeeksBeyondRange(first);
-    }
-    return dayOneYearLater + 6 > monthLength ? 53 : 52;
+    return {static_cast<int16_t>(dayOneYearLater + 6 > monthLength ? 53 : 52),
+            DayNumberFromCivil(c.year + 1, c.month, dayOneYearLater) + 6};
+}
+
+}  // namespace
+
+int16_t WeeksInWeekYear(int64_t first) {
+    const WeekCount count = CountWeeks(first);
+    if (count.lookedAt > DateValue::kLastDay) ThrowWeeksBeyondRange(first);
+    return count.weeks;
 }
 
 int16_t WeekNumberOf(int64_t day, int64_t first, int32_t weekStart) {
@@ -63,7 +78,9 @@ int16_t WeekNumberOf(int64_t day, int64_t first, int32_t weekStart) {
                         "week " + std::to_string(number) + " does not fit in a 16-bit week number (-32768 to 32767): "
                                                            "the date lies too far from the first day of the year");
     }
-    return std::min(static_cast<int16_t>(number), WeeksInWeekYear(firstWeek));
+    // Only the count caps the number: a week of 9999 is numbered although its count looks ahead
+    // beyond 31 December 9999.
+    return std::min(static_cast<int16_t>(number), CountWeeks(firstWeek).weeks);
 }
 
 }  // namespace kalendo::dateutil

@@ -114,6 +114,16 @@ TEST(RegionalFirstDay, FollowsTheLocaleTheProgramSets) {
     EXPECT_EQ(got.at("firstAfterB"), "7");
 }
 
+// A program that says "C" gets C's week (Sunday), not the environment's, even though glibc
+// leaves no trace of that call in a program that starts in "C"; the locale it sets next counts.
+TEST(RegionalFirstDay, OfAnExplicitCLocaleIsCs) {
+    RequireLocale("de_DE.UTF-8");
+    RequireLocale("ar_EG.UTF-8");
+    const Report got = Probe("kalendo_environment_probe", {"setlocale", "C", "ar_EG.UTF-8"}, {{"LANG", "de_DE.UTF-8"}});
+    EXPECT_EQ(got.at("firstAfterA"), "1");
+    EXPECT_EQ(got.at("firstAfterB"), "7");
+}
+
 #ifdef KALENDO_QT_PROBE
 TEST(RegionalFirstDay, OfAQtProgramIsItsLocales) {
     RequireLocale("de_DE.UTF-8");

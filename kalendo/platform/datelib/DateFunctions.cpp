@@ -53,7 +53,7 @@ enum class Interval { Year, Quarter, Month, DayOfYear, Day, Weekday, Week, Hour,
 Interval ParseInterval(std::string_view text) {
     char buf[5] = {};
     if (text.size() >= 1 && text.size() <= 4) {
-        for (size_t i = 0; i < text.size(); ++i) buf[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+        for (size_t i = 0; i < text.size(); ++i) buf[i] = datelib::AsciiLower(text[i]);
         std::string_view t(buf, text.size());
         if (t == "yyyy") return Interval::Year;
         if (t == "q") return Interval::Quarter;

@@ -25,6 +25,11 @@ int32_t ResolveWeekStart(int32_t code, const char* parameter);
 // The same check without reading the regional day: an invalid-argument error outside 0 to 7.
 void RequireWeekStart(int32_t code, const char* parameter);
 
+// ASCII case, whatever LC_CTYPE says: a Turkish locale's toupper leaves 'i' alone, which would
+// write +infinity as "iNF".
+[[nodiscard]] constexpr char AsciiUpper(char c) noexcept { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+[[nodiscard]] constexpr char AsciiLower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // The year a date text or DateSerial means by `year`: 0..29 are 2000..2029, 30..99 are 1930..1999.
 inline int64_t WidenTwoDigitYear(int64_t year) {
     if (year >= 0 && year <= 29) return year + 2000;
