@@ -2,12 +2,17 @@
 // what lies outside the ranges, is refused with std::out_of_range, never answered with nonsense.
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
+#include <atomic>
 #include <climits>
 #include <compare>
 #include <concepts>
 #include <map>
 #include <sstream>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 #include "kalendo/Age.h"
 #include "kalendo/Week.h"
@@ -96,6 +101,36 @@ TEST(TypedCore, RefusesWhatLiesOutsideItsRange) {
     EXPECT_EQ(AgeOn(sys_days{year::min() / January / 1}, sys_days{year::max() / December / 31}),
               (Age{65534, 11, 30}));
     EXPECT_EQ(ToText({kMinWeekYear, 1, Monday}, WeekRule::Iso()), "-32767-W01-1");
+}
+
+// The typed core shares nothing that a thread writes: readers in several threads, each asking
+// the locale for its rule while another thread switches the locale between names of different
+// lengths (ASan, ThreadSanitizer and the heap's own checks watch).
+TEST(TypedCore, AnswersAlikeInSeveralThreads) {
+    std::atomic<bool> stop = false;
+    std::thread switcher([&] {
+        for (int i = 0; i < 500; ++i) setlocale(LC_TIME, i % 2 ? "de_DE.UTF-8" : "C");
+        stop = true;
+    });
+    std::vector<std::thread> readers;
+    std::atomic<int> wrong = 0;
+    for (int t = 0; t < 3; ++t) {
+        readers.emplace_back([&, t] {
+            const WeekRule rule(weekday{static_cast<unsigned>(t)}, 4);
+            sys_days day = 2000y / January / 1;
+            while (!stop) {
+                if (FromWeekDate(ToWeekDate(day, rule), rule) != day) ++wrong;
+                const WeekRule local = WeekRule::FromLocale();
+                // de_DE's week, C's, or (before the first switch) an environment's US week.
+                if (local != WeekRule(Monday, 4) && local != WeekRule(Sunday, 4) && local != WeekRule::Us()) ++wrong;
+                day += days{1};
+            }
+        });
+    }
+    switcher.join();
+    for (std::thread& reader : readers) reader.join();
+    setlocale(LC_TIME, "C");
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -106,21 +106,24 @@ TEST(Environment, NumberTextsIgnoreTheLocalesCase) {
     EXPECT_TRUE(isTrue);
 }
 
-// Another thread switching locales never makes a reader use freed memory or answer with a
-// week of neither locale (ASan and ThreadSanitizer watch this test).
+// Another thread switching locales, between names of different lengths, never makes a reader use
+// freed memory, overrun a buffer or answer with a week of none of the locales (ASan and
+// ThreadSanitizer watch this test).
 TEST(Environment, TheRegionalWeekIsSafeBesideSetlocale) {
     if (setlocale(LC_ALL, "de_DE.UTF-8") == nullptr || setlocale(LC_ALL, "ar_EG.UTF-8") == nullptr) {
         GTEST_SKIP() << "no de_DE.UTF-8 or ar_EG.UTF-8 locale";
     }
     std::atomic<bool> stop = false;
     std::thread switcher([&] {
-        for (int i = 0; i < 2000; ++i) setlocale(LC_ALL, i % 2 ? "de_DE.UTF-8" : "ar_EG.UTF-8");
+        constexpr const char* kLocales[] = {"de_DE.UTF-8", "C", "ar_EG.UTF-8"};
+        for (int i = 0; i < 3000; ++i) setlocale(LC_ALL, kLocales[i % 3]);
         stop = true;
     });
     int wrong = 0;
     while (!stop) {
         const environment::LocaleWeek week = environment::RegionalWeek();
         if (!(week.firstDayOfWeek == 2 && week.minimalDaysInFirstWeek == 4) &&
+            !(week.firstDayOfWeek == 1 && week.minimalDaysInFirstWeek == 4) &&
             !(week.firstDayOfWeek == 7 && week.minimalDaysInFirstWeek == 1)) {
             ++wrong;
         }

@@ -24,16 +24,21 @@ thread_local int32_t t_pinnedFirstDay = 0;
 // week, not the environment's; so the call itself is noted (see setlocale below).
 std::atomic<bool> g_programSetLocale{false};
 
+// An item of `locale`, also of LC_GLOBAL_LOCALE, which nl_langinfo_l does not take.
+const char* Item(locale_t locale, nl_item item) {
+    return locale == LC_GLOBAL_LOCALE ? nl_langinfo(item) : nl_langinfo_l(item, locale);
+}
+
 // glibc keeps _NL_TIME_WEEK_1STDAY as a 32-bit number (a date such as 19971130) in the first
 // bytes of the word that nl_langinfo returns as a pointer; the rest of that word is not part of
 // it. The first weekday is an index (1..7) into a week that starts on that date's weekday.
 LocaleWeek WeekOf(locale_t locale) {
     LocaleWeek week;
-    const char* word = nl_langinfo_l(_NL_TIME_WEEK_1STDAY, locale);
+    const char* word = Item(locale, _NL_TIME_WEEK_1STDAY);
     uint32_t week1stDay = 0;
     std::memcpy(&week1stDay, &word, sizeof week1stDay);
-    const int index = static_cast<unsigned char>(nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, locale)[0]);
-    const int minimalDays = static_cast<unsigned char>(nl_langinfo_l(_NL_TIME_WEEK_1STWEEK, locale)[0]);
+    const int index = static_cast<unsigned char>(Item(locale, _NL_TIME_FIRST_WEEKDAY)[0]);
+    const int minimalDays = static_cast<unsigned char>(Item(locale, _NL_TIME_WEEK_1STWEEK)[0]);
     const uint32_t year = week1stDay / 10000, month = week1stDay / 100 % 100, dayOfMonth = week1stDay % 100;
     if (index >= 1 && index <= 7 && year >= 1000 && month >= 1 && month <= 12 && dayOfMonth >= 1 &&
         dayOfMonth <= 31) {
@@ -92,26 +97,22 @@ LocaleWeek RegionalWeek() {
     thread_local bool cachedSet = false;
     thread_local LocaleWeek cachedWeek;
     const locale_t current = uselocale(static_cast<locale_t>(0));
-    // nl_langinfo_l takes no LC_GLOBAL_LOCALE: nl_langinfo reads the global one.
-    const char* data = current == LC_GLOBAL_LOCALE ? nl_langinfo(_NL_TIME_FIRST_WEEKDAY)
-                                                   : nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, current);
     const bool set = g_programSetLocale.load(std::memory_order_relaxed) || current != LC_GLOBAL_LOCALE;
-    if (data == cachedData && set == cachedSet) return cachedWeek;
-    if (data == CFirstWeekday() && !set) {
-        cachedWeek = EnvironmentWeek();
-    } else {
-        // duplocale takes glibc's locale lock, so the copy is one locale even while another
-        // thread calls setlocale; its data is what `data` pointed at unless that thread won the race,
-        // in which case the key is taken from the copy.
-        locale_t copy = duplocale(current);
-        if (copy == static_cast<locale_t>(0)) return LocaleWeek{};
-        data = nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, copy);
-        cachedWeek = data == CFirstWeekday() && !set ? EnvironmentWeek() : WeekOf(copy);
-        freelocale(copy);
+    // The items are read straight from the locale data, which glibc keeps for the life of the
+    // program; no name is read (setlocale frees names), and no copy of the global locale is made
+    // (glibc's duplocale measures the names before it takes the locale lock and overruns its
+    // buffer when another thread's setlocale lengthens one). A setlocale in another thread between
+    // the reads shows as another data address afterwards: then the week is read again.
+    for (;;) {
+        const char* data = Item(current, _NL_TIME_FIRST_WEEKDAY);
+        if (data == cachedData && set == cachedSet) return cachedWeek;
+        const LocaleWeek week = data == CFirstWeekday() && !set ? EnvironmentWeek() : WeekOf(current);
+        if (Item(current, _NL_TIME_FIRST_WEEKDAY) != data) continue;
+        cachedData = data;
+        cachedSet = set;
+        cachedWeek = week;
+        return week;
     }
-    cachedData = data;
-    cachedSet = set;
-    return cachedWeek;
 }
 
 int32_t FirstDayOfWeek() { return t_pinnedFirstDay != 0 ? t_pinnedFirstDay : RegionalWeek().firstDayOfWeek; }
