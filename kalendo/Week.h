@@ -199,7 +199,7 @@ struct CyclePlace {
 [[nodiscard]] constexpr WeekDate ToWeekDate(std::chrono::sys_days day, WeekRule rule) {
     const auto count = day.time_since_epoch().count();
     // One unsigned comparison for both ends.
-    if (static_cast<uint64_t>(count - core::kFirstComputedDay) >
+    if (static_cast<uint64_t>(count) - static_cast<uint64_t>(core::kFirstComputedDay) >
         static_cast<uint64_t>(core::kLastComputedDay - core::kFirstComputedDay)) {
         core::ThrowDayOutOfRange(count);
     }

@@ -48,6 +48,22 @@ struct Date {
     return {yearOfEra + era * 400 + (month <= 2), static_cast<int32_t>(month), static_cast<int32_t>(day)};
 }
 
+// 1 January of `year`, days from 1 January 1970: DaysFromCivil(year, 1, 1) with fewer steps, for
+// the week operations that ask only for new year's days, in callers' loops.
+[[nodiscard]] constexpr int64_t DaysOfNewYear(int64_t year) noexcept {
+    const int64_t before = year - 1;
+    return 365 * before + FloorDivide(before, 4) - FloorDivide(before, 100) + FloorDivide(before, 400) - 719162;
+}
+
+// The year that holds a day counted from 1 January 1970: CivilFromDays(days).year with fewer steps.
+[[nodiscard]] constexpr int64_t YearOfDays(int64_t days) noexcept {
+    // 400 years are 146,097 days; the estimate is within one of the true year.
+    const int64_t year = FloorDivide((days + 719162) * 400, 146097) + 1;
+    if (DaysOfNewYear(year) > days) return year - 1;
+    if (DaysOfNewYear(year + 1) <= days) return year + 1;
+    return year;
+}
+
 [[nodiscard]] constexpr bool IsLeapYear(int64_t year) noexcept {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
@@ -91,7 +107,9 @@ inline constexpr int64_t kDayNumberOfUnixEpoch = 25569;
 
 // The latest day number on or before `dayNumber` that falls on weekday code `weekStart` (1..7).
 [[nodiscard]] constexpr int64_t WeekStartOnOrBefore(int64_t dayNumber, int32_t weekStart) noexcept {
-    return dayNumber - (WeekdayCodeOfDayNumber(dayNumber) - weekStart + 7) % 7;
+    // Day 0 is a Saturday (code 7), so the day numbers 7 - weekStart + 7k fall on `weekStart`.
+    const int64_t shifted = dayNumber + 7 - weekStart;
+    return dayNumber - (shifted - FloorDivide(shifted, 7) * 7);
 }
 
 }  // namespace kalendo::civil

@@ -60,12 +60,29 @@ void ToWeekDates(std::span<const std::chrono::sys_days> days, WeekRule rule, std
         throw std::invalid_argument("ToWeekDates needs room for " + std::to_string(days.size()) +
                                     " week dates, not " + std::to_string(out.size()));
     }
+    // Days in a row mostly stay in one week-year: inside its first 52 weeks (every week-year has
+    // them) the week and the weekday follow from the days since its first day, and only a day
+    // outside them takes the whole computation, which then gives the next week-year's bounds.
+    long long start = 0, end = 0;
+    int weekYear = 0;
+    const uint32_t firstDay = rule.FirstDay().c_encoding();
     for (size_t i = 0; i < days.size(); ++i) {
+        const long long count = days[i].time_since_epoch().count();
+        if (count >= start && count < end) {
+            const auto since = static_cast<uint32_t>(count - start);
+            out[i].weekYear = weekYear;
+            out[i].week = static_cast<int>(core::DivideBySeven(since)) + 1;
+            out[i].weekday = std::chrono::weekday{core::RemainderBySeven(since + firstDay)};
+            continue;
+        }
         // Field by field: a whole-struct copy goes through the stack and stalls the loop.
         const WeekDate date = ToWeekDate(days[i], rule);
         out[i].weekYear = date.weekYear;
         out[i].week = date.week;
         out[i].weekday = date.weekday;
+        weekYear = date.weekYear;
+        start = count - (7 * (date.week - 1) + rule.DayOfWeek(date.weekday) - 1);
+        end = start + 52 * 7;
     }
 }
 

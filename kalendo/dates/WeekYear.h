@@ -21,12 +21,12 @@ namespace kalendo::weekyear {
 
 // 1 January of `year`.
 [[nodiscard]] constexpr int64_t NewYearsDay(int64_t year) noexcept {
-    return civil::DayNumberFromDays(civil::DaysFromCivil(year, 1, 1));
+    return civil::DayNumberFromDays(civil::DaysOfNewYear(year));
 }
 
 // The year that holds `day`.
 [[nodiscard]] constexpr int64_t YearOf(int64_t day) noexcept {
-    return civil::CivilFromDays(civil::DaysFromDayNumber(day)).year;
+    return civil::YearOfDays(civil::DaysFromDayNumber(day));
 }
 
 // The week rule of weeks that start on `weekStart` (1..7) with week 1 the first week with at

@@ -138,12 +138,23 @@ TEST(WeekDate, RoundTripsOverWholeCyclesForEveryRule) {
     }
 }
 
+// Leaps, days in a row over year ends (where ToWeekDates carries the week-year on) and days
+// backwards, under every rule.
 TEST(WeekDate, ManyAtOnceEqualOneByOne) {
     std::vector<sys_days> days;
     for (int i = -1000; i < 1000; ++i) days.push_back(sys_days{2024y / December / 1} + std::chrono::days{i * 37});
+    for (int i = 0; i < 3000; ++i) days.push_back(sys_days{2019y / December / 20} + std::chrono::days{i});
+    for (int i = 0; i < 800; ++i) days.push_back(sys_days{2027y / January / 10} - std::chrono::days{i});
     std::vector<WeekDate> out(days.size());
-    ToWeekDates(days, WeekRule::SixDay(Monday), out);
-    for (size_t i = 0; i < days.size(); ++i) EXPECT_EQ(out[i], ToWeekDate(days[i], WeekRule::SixDay(Monday)));
+    for (unsigned first = 0; first < 7; ++first) {
+        for (int minimal = 1; minimal <= 7; ++minimal) {
+            const WeekRule rule(weekday{first}, minimal);
+            ToWeekDates(days, rule, out);
+            for (size_t i = 0; i < days.size(); ++i) {
+                ASSERT_EQ(out[i], ToWeekDate(days[i], rule)) << first << "/" << minimal << " " << Iso(days[i]);
+            }
+        }
+    }
     std::vector<WeekDate> tooShort(3);
     EXPECT_THROW(ToWeekDates(days, WeekRule::Iso(), tooShort), std::invalid_argument);
 }

@@ -51,7 +51,10 @@ double DateValue::Serial() const {
 // Rounded to the second, as dates are split into day and time, but never beyond the last day:
 // the last half second of 31 December 9999 would otherwise round into a day that cannot exist.
 int32_t DateValue::DayNumber() const {
-    return std::min(static_cast<int32_t>(std::floor(linear_ + kHalfSecond)), kLastDay);
+    // floor by a cast: exact for the range's values, and without a call into the maths library.
+    const double shifted = linear_ + kHalfSecond;
+    const auto day = static_cast<int32_t>(shifted);
+    return std::min(day - (static_cast<double>(day) > shifted ? 1 : 0), kLastDay);
 }
 
 double DateValue::TimeOfDay() const { return linear_ - std::floor(linear_); }
