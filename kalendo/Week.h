@@ -126,6 +126,15 @@ namespace core {
     return x - quotient * 7;
 }
 
+// The weekday of a c_encoding 0 to 6. std::chrono::weekday maps 7 to Sunday, a step that the
+// compiler keeps unless it is told that 7 cannot come.
+[[nodiscard]] constexpr std::chrono::weekday WeekdayOfEncoding(uint32_t encoding) noexcept {
+#if defined(__GNUC__)
+    if (encoding > 6) __builtin_unreachable();
+#endif
+    return std::chrono::weekday{encoding};
+}
+
 // The first day of week 1 of `weekYear`, days from 1 January 1970, by its definition.
 [[nodiscard]] constexpr int FirstDayOfWeekYearUnchecked(int weekYear, std::chrono::weekday firstDay,
                                                         int minimalDays) noexcept {
@@ -149,10 +158,13 @@ inline constexpr int kCycleEntries = 402;
 using CycleTable = std::array<int32_t, kCycleEntries>;
 extern const std::array<CycleTable, 49> kCycleTables;
 
-// Days that ToWeekDate may compute on: a little more than the days of the week-year range, so
-// that its week-year check sees the week-years just outside.
-inline constexpr int kFirstComputedDay = static_cast<int>(civil::DaysFromCivil(kMinWeekYear - 1, 12, 1));
-inline constexpr int kLastComputedDay = static_cast<int>(civil::DaysFromCivil(kMaxWeekYear + 1, 1, 31));
+// The days of the week-year range under one rule: from the first day of week-year -32767, and
+// how many more there are to the last day of 32767. One table for all rules, beside the cycles.
+struct DayRange {
+    int32_t first;
+    uint32_t span;
+};
+extern const std::array<DayRange, 49> kDayRanges;
 
 [[noreturn]] void ThrowDayOutOfRange(long long day);
 [[noreturn]] void ThrowWeekYearOutOfRange(long long weekYear);
@@ -165,6 +177,14 @@ struct WeekTables {
                    kCycleStart;
         }
         return kCycleTables[static_cast<size_t>(rule.Index())][j];
+    }
+    [[nodiscard]] static constexpr DayRange Range(WeekRule rule) noexcept {
+        if (std::is_constant_evaluated()) {
+            const int first = FirstDayOfWeekYearUnchecked(kMinWeekYear, rule.FirstDay(), rule.MinimalDays());
+            const int end = FirstDayOfWeekYearUnchecked(kMaxWeekYear + 1, rule.FirstDay(), rule.MinimalDays());
+            return {first, static_cast<uint32_t>(end - 1 - first)};
+        }
+        return kDayRanges[static_cast<size_t>(rule.Index())];
     }
 };
 
@@ -198,9 +218,10 @@ struct CyclePlace {
 // The week date of `day` under `rule`.
 [[nodiscard]] constexpr WeekDate ToWeekDate(std::chrono::sys_days day, WeekRule rule) {
     const auto count = day.time_since_epoch().count();
-    // One unsigned comparison for both ends.
-    if (static_cast<uint64_t>(count) - static_cast<uint64_t>(core::kFirstComputedDay) >
-        static_cast<uint64_t>(core::kLastComputedDay - core::kFirstComputedDay)) {
+    // Exactly the days of the week-years -32767 to 32767 under this rule, by one unsigned
+    // comparison for both ends (which a loop over one rule reads once).
+    const core::DayRange range = core::WeekTables::Range(rule);
+    if (static_cast<uint64_t>(count) - static_cast<uint64_t>(static_cast<int64_t>(range.first)) > range.span) {
         core::ThrowDayOutOfRange(count);
     }
     // Days since a Saturday whole cycles before 1 January 2000 (also a Saturday): unsigned for
@@ -213,15 +234,17 @@ struct CyclePlace {
     // week-year or the one after it: (inCycle + 8) * 400 / 146097 by one multiplication, where a
     // last-bit difference at a boundary still leaves it on one of the two.
     const uint32_t estimate = static_cast<uint32_t>((static_cast<uint64_t>(inCycle + 8) * 11759221u) >> 32) + 1;
+    // Both neighbouring entries are read at once, and the comparison picks one: a single table
+    // read on the path to the answer.
     const int32_t estimatedStart = core::WeekTables::Entry(rule, estimate);
-    const uint32_t j = estimate - (static_cast<int32_t>(inCycle) < estimatedStart ? 1 : 0);
+    const int32_t previousStart = core::WeekTables::Entry(rule, estimate - 1);
+    const bool before = static_cast<int32_t>(inCycle) < estimatedStart;
+    const uint32_t j = estimate - (before ? 1 : 0);
     // Week 1 begins on the rule's first day of the week, so the days since it give the week. The
     // weekday comes from the day itself, off the path of the table reads.
-    const uint32_t sinceWeek1 = inCycle - static_cast<uint32_t>(core::WeekTables::Entry(rule, j));
-    const int weekYear = static_cast<int>(era * 400 + j) + (1999 - core::kCyclesBefore * 400);
-    if (weekYear < kMinWeekYear || weekYear > kMaxWeekYear) core::ThrowDayOutOfRange(count);
-    return {weekYear, static_cast<int>(core::DivideBySeven(sinceWeek1)) + 1,
-            std::chrono::weekday{core::RemainderBySeven(shifted + 6)}};
+    const uint32_t sinceWeek1 = inCycle - static_cast<uint32_t>(before ? previousStart : estimatedStart);
+    return {static_cast<int>(era * 400 + j) + (1999 - core::kCyclesBefore * 400), static_cast<int>(core::DivideBySeven(sinceWeek1)) + 1,
+            core::WeekdayOfEncoding(core::RemainderBySeven(shifted + 6))};
 }
 
 // The same for a local calendar day (a date without a time zone).

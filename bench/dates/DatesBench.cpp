@@ -66,8 +66,14 @@ struct Inputs {
     }
 };
 
-const Inputs& In() {
+[[gnu::noinline]] const Inputs& MadeInputs() {
     static const Inputs inputs;
+    return inputs;
+}
+
+// Small enough to be inlined, so that the timed loops pay one load for their inputs, not a call.
+inline const Inputs& In() {
+    static const Inputs& inputs = MadeInputs();
     return inputs;
 }
 

@@ -27,9 +27,22 @@ constexpr std::array<CycleTable, 49> MakeCycleTables() {
     return tables;
 }
 
+constexpr std::array<DayRange, 49> MakeDayRanges() {
+    std::array<DayRange, 49> ranges{};
+    for (unsigned first = 0; first < 7; ++first) {
+        for (int minimal = 1; minimal <= 7; ++minimal) {
+            const int begin = FirstDayOfWeekYearUnchecked(kMinWeekYear, std::chrono::weekday{first}, minimal);
+            const int end = FirstDayOfWeekYearUnchecked(kMaxWeekYear + 1, std::chrono::weekday{first}, minimal);
+            ranges[first * 7 + static_cast<unsigned>(minimal) - 1] = {begin, static_cast<uint32_t>(end - 1 - begin)};
+        }
+    }
+    return ranges;
+}
+
 }  // namespace
 
 constinit const std::array<CycleTable, 49> kCycleTables = MakeCycleTables();
+constinit const std::array<DayRange, 49> kDayRanges = MakeDayRanges();
 
 void ThrowDayOutOfRange(long long day) {
     throw std::out_of_range(DayText(day) + " lies outside the week-years " + std::to_string(kMinWeekYear) + " to " +
@@ -72,7 +85,7 @@ void ToWeekDates(std::span<const std::chrono::sys_days> days, WeekRule rule, std
             const auto since = static_cast<uint32_t>(count - start);
             out[i].weekYear = weekYear;
             out[i].week = static_cast<int>(core::DivideBySeven(since)) + 1;
-            out[i].weekday = std::chrono::weekday{core::RemainderBySeven(since + firstDay)};
+            out[i].weekday = core::WeekdayOfEncoding(core::RemainderBySeven(since + firstDay));
             continue;
         }
         // Field by field: a whole-struct copy goes through the stack and stalls the loop.
