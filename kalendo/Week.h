@@ -17,9 +17,8 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
-#include <optional>
+#include <optional>  // also declares std::hash, which <functional> would bring at twice the cost
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -71,7 +70,7 @@ public:
     [[nodiscard]] constexpr int MinimalDays() const noexcept { return minimalDays_; }
     // The day's place in this rule's week: 1 for the first day of the week ... 7 for the last.
     [[nodiscard]] constexpr int DayOfWeek(std::chrono::weekday day) const noexcept {
-        return static_cast<int>((day.c_encoding() + 7 - firstDay_.c_encoding()) % 7) + 1;
+        return static_cast<int>((day - firstDay_).count()) + 1;
     }
 
     friend constexpr bool operator==(const WeekRule&, const WeekRule&) = default;

@@ -100,6 +100,11 @@ inline constexpr int64_t kDayNumberOfUnixEpoch = 25569;
     return static_cast<int32_t>(day.c_encoding()) + 1;
 }
 
+// The place (1 to 7) of weekday code `code` in a week that starts on weekday code `firstDay`.
+[[nodiscard]] constexpr int32_t PlaceInWeek(int32_t code, int32_t firstDay) noexcept {
+    return static_cast<int32_t>((WeekdayFromCode(code) - WeekdayFromCode(firstDay)).count()) + 1;
+}
+
 // The weekday code of a day number.
 [[nodiscard]] constexpr int32_t WeekdayCodeOfDayNumber(int64_t dayNumber) noexcept {
     return CodeOfWeekday(WeekdayOfDays(DaysFromDayNumber(dayNumber)));

@@ -178,7 +178,7 @@ int32_t DatePart(std::string_view interval, DateValue date, int32_t firstDayOfWe
         case Interval::Month: return p.month;
         case Interval::DayOfYear: return static_cast<int32_t>(p.dayNumber - DayNumberFromCivil(p.year, 1, 1) + 1);
         case Interval::Day: return p.day;
-        case Interval::Weekday: return (civil::WeekdayCodeOfDayNumber(p.dayNumber) - firstDay + 7) % 7 + 1;
+        case Interval::Weekday: return civil::PlaceInWeek(civil::WeekdayCodeOfDayNumber(p.dayNumber), firstDay);
         case Interval::Week: {
             // A date before week 1 belongs to the last week of the year before.
             int64_t start = FirstWeekStart(p.year, firstDay, firstWeekOfYear);
@@ -194,7 +194,7 @@ int32_t DatePart(std::string_view interval, DateValue date, int32_t firstDayOfWe
 
 int32_t Weekday(DateValue date, int32_t firstDayOfWeek) {
     int32_t firstDay = datelib::ResolveWeekStart(firstDayOfWeek, "FirstDayOfWeek");
-    return (civil::WeekdayCodeOfDayNumber(date.DayNumber()) - firstDay + 7) % 7 + 1;
+    return civil::PlaceInWeek(civil::WeekdayCodeOfDayNumber(date.DayNumber()), firstDay);
 }
 
 int32_t Year(DateValue date) { return SplitDate(date).year; }

@@ -42,8 +42,8 @@ LocaleWeek WeekOf(locale_t locale) {
     const uint32_t year = week1stDay / 10000, month = week1stDay / 100 % 100, dayOfMonth = week1stDay % 100;
     if (index >= 1 && index <= 7 && year >= 1000 && month >= 1 && month <= 12 && dayOfMonth >= 1 &&
         dayOfMonth <= 31) {
-        const int32_t code = civil::CodeOfWeekday(civil::WeekdayOfDays(civil::DaysFromCivil(year, month, dayOfMonth)));
-        week.firstDayOfWeek = (code - 1 + index - 1) % 7 + 1;
+        const std::chrono::weekday start = civil::WeekdayOfDays(civil::DaysFromCivil(year, month, dayOfMonth));
+        week.firstDayOfWeek = civil::CodeOfWeekday(start + std::chrono::days{index - 1});
     }
     if (minimalDays >= 1 && minimalDays <= 7) week.minimalDaysInFirstWeek = minimalDays;
     return week;
