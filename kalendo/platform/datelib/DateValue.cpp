@@ -42,7 +42,7 @@ DateValue DateValue::FromLinear(double linear) {
     return DateValue(linear);
 }
 
-double DateValue::Serial() const {
+double DateValue::Serial() const noexcept {
     double day = std::floor(linear_);
     if (day >= 0) return linear_;
     return day - (linear_ - day);
@@ -50,17 +50,17 @@ double DateValue::Serial() const {
 
 // Rounded to the second, as dates are split into day and time, but never beyond the last day:
 // the last half second of 31 December 9999 would otherwise round into a day that cannot exist.
-int32_t DateValue::DayNumber() const {
+int32_t DateValue::DayNumber() const noexcept {
     // floor by a cast: exact for the range's values, and without a call into the maths library.
     const double shifted = linear_ + kHalfSecond;
     const auto day = static_cast<int32_t>(shifted);
     return std::min(day - (static_cast<double>(day) > shifted ? 1 : 0), kLastDay);
 }
 
-double DateValue::TimeOfDay() const { return linear_ - std::floor(linear_); }
+double DateValue::TimeOfDay() const noexcept { return linear_ - std::floor(linear_); }
 
 // The day as DayNumber rounds it, so Date() and Day(Now()) agree also in a day's last half second.
-DateValue DateValue::DateOnly() const { return DateValue(static_cast<double>(DayNumber())); }
+DateValue DateValue::DateOnly() const noexcept { return DateValue(static_cast<double>(DayNumber())); }
 
 DateValue DateValue::AddDays(double days) const { return FromLinear(linear_ + days); }
 
@@ -82,11 +82,11 @@ DateValue DateValue::FromChrono(std::chrono::year_month_day date, std::chrono::s
     return FromChrono(std::chrono::sys_days{date}, timeOfDay);
 }
 
-std::chrono::sys_days DateValue::ToSysDays() const {
+std::chrono::sys_days DateValue::ToSysDays() const noexcept {
     return civil::SysDaysFromDayNumber(DayNumber());
 }
 
-std::chrono::seconds DateValue::SecondOfDay() const {
+std::chrono::seconds DateValue::SecondOfDay() const noexcept {
     const double second = std::round((linear_ - static_cast<double>(DayNumber())) * 86400.0);
     return std::chrono::seconds{static_cast<int64_t>(std::clamp(second, 0.0, 86399.0))};
 }

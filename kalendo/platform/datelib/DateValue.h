@@ -38,18 +38,18 @@ public:
     static DateValue FromChrono(std::chrono::sys_days day, std::chrono::seconds timeOfDay = {});
     static DateValue FromChrono(std::chrono::year_month_day date, std::chrono::seconds timeOfDay = {});
     // The day and the second of the day, split to the nearest second as everywhere in the library.
-    std::chrono::sys_days ToSysDays() const;
-    std::chrono::year_month_day ToYearMonthDay() const { return std::chrono::year_month_day{ToSysDays()}; }
-    std::chrono::seconds SecondOfDay() const;
+    [[nodiscard]] std::chrono::sys_days ToSysDays() const noexcept;
+    [[nodiscard]] std::chrono::year_month_day ToYearMonthDay() const noexcept { return std::chrono::year_month_day{ToSysDays()}; }
+    [[nodiscard]] std::chrono::seconds SecondOfDay() const noexcept;
 
     // Local time in whole seconds, as the clock gives it: a range error outside the date range.
     static DateValue FromLocalSeconds(std::chrono::local_seconds moment);
 
-    double Serial() const;
-    double Linear() const { return linear_; }
-    int32_t DayNumber() const;   // the day of the moment rounded to the second, never beyond the last day
-    double TimeOfDay() const;    // 0 <= t < 1
-    DateValue DateOnly() const;  // midnight of DayNumber()
+    [[nodiscard]] double Serial() const noexcept;
+    [[nodiscard]] double Linear() const noexcept { return linear_; }
+    [[nodiscard]] int32_t DayNumber() const noexcept;   // the day of the moment rounded to the second, never beyond the last day
+    [[nodiscard]] double TimeOfDay() const noexcept;    // 0 <= t < 1
+    [[nodiscard]] DateValue DateOnly() const noexcept;  // midnight of DayNumber()
 
     // Moves by a (possibly fractional) number of days; a range error when the result leaves the range.
     DateValue AddDays(double days) const;

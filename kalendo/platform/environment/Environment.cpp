@@ -85,11 +85,11 @@ std::chrono::local_seconds LocalTimeOf(std::time_t utcSeconds) noexcept {
     return std::chrono::local_seconds{std::chrono::seconds{days * 86400 + secondOfDay}};
 }
 
-std::chrono::local_seconds CurrentMoment() {
+std::chrono::local_seconds CurrentMoment() noexcept {
     return t_pinnedMoment ? *t_pinnedMoment : LocalTimeOf(std::time(nullptr));
 }
 
-LocaleWeek RegionalWeek() {
+LocaleWeek RegionalWeek() noexcept {
     // The thread's own locale (uselocale) or the global one. Reading a locale's week costs
     // microseconds and the operations run in loops: each thread keeps the answer for the LC_TIME
     // data it last saw, and looks again only when that changes.
@@ -115,9 +115,9 @@ LocaleWeek RegionalWeek() {
     }
 }
 
-int32_t FirstDayOfWeek() { return t_pinnedFirstDay != 0 ? t_pinnedFirstDay : RegionalWeek().firstDayOfWeek; }
+int32_t FirstDayOfWeek() noexcept { return t_pinnedFirstDay != 0 ? t_pinnedFirstDay : RegionalWeek().firstDayOfWeek; }
 
-ScopedPin::ScopedPin(std::chrono::local_seconds moment, int32_t firstDayOfWeek)
+ScopedPin::ScopedPin(std::chrono::local_seconds moment, int32_t firstDayOfWeek) noexcept
     : previousMoment_(t_pinnedMoment), previousFirstDay_(t_pinnedFirstDay) {
     t_pinnedMoment = moment;
     if (firstDayOfWeek >= 1 && firstDayOfWeek <= 7) t_pinnedFirstDay = firstDayOfWeek;

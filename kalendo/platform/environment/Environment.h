@@ -15,7 +15,7 @@ namespace kalendo::environment {
 // The current local time in whole seconds: the pinned one, or the system clock's. The fraction of
 // the second is cut, never rounded, so that 23:59:59.7 is still today. The clock is read as a
 // 64-bit count of seconds, which holds every year (a count of nanoseconds ends in 2262).
-[[nodiscard]] std::chrono::local_seconds CurrentMoment();
+[[nodiscard]] std::chrono::local_seconds CurrentMoment() noexcept;
 
 // The local time, in this process's time zone, of a moment of the system clock given in seconds
 // since 1 January 1970 UTC. A leap second (:60) counts as the minute's last second.
@@ -32,11 +32,11 @@ struct LocaleWeek {
 // explicit "C"), or the environment's (LC_ALL, LC_TIME, LANG) while the program has set none;
 // Sunday and 1 day where the locale does not say. Safe beside other threads that call setlocale;
 // read again whenever the LC_TIME locale changes, and cheap otherwise.
-[[nodiscard]] LocaleWeek RegionalWeek();
+[[nodiscard]] LocaleWeek RegionalWeek() noexcept;
 
 // The regional first day of the week (1 Sunday ... 7 Saturday): the pinned code, else
 // RegionalWeek's.
-[[nodiscard]] int32_t FirstDayOfWeek();
+[[nodiscard]] int32_t FirstDayOfWeek() noexcept;
 
 // Pins the clock (and, when a week start 1 to 7 is given, the first day of the week) for one
 // scope, in the calling thread only. Pins nest: the end of one brings back what was pinned
@@ -46,7 +46,7 @@ struct LocaleWeek {
 // Any moment type with a ToLocalSeconds found beside it (the date library's DateValue) pins too.
 class ScopedPin {
 public:
-    explicit ScopedPin(std::chrono::local_seconds moment, int32_t firstDayOfWeek = 0);
+    explicit ScopedPin(std::chrono::local_seconds moment, int32_t firstDayOfWeek = 0) noexcept;
     template <class Moment>
         requires requires(const Moment& moment) {
             { ToLocalSeconds(moment) } -> std::same_as<std::chrono::local_seconds>;
