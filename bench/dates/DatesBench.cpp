@@ -60,8 +60,8 @@ struct Inputs {
             years[i] = Variant(static_cast<int16_t>(Year(dates[i])));
             firstDays[i] = WeekYearStart(du, Year(dates[i]), day);
             texts[i] = Format(dateVariants[i], "mm/dd/yyyy");
-            chronoDays[i] = std::chrono::sys_days{std::chrono::days{day - 25569}};
-            icuMillis[i] = static_cast<double>(day - 25569) * 86400000.0;
+            chronoDays[i] = civil::SysDaysFromDayNumber(day);
+            icuMillis[i] = static_cast<double>(civil::DaysFromDayNumber(day)) * 86400000.0;
         }
     }
 };
@@ -83,7 +83,8 @@ const clsDateUtilities du;
 const std::vector<std::chrono::sys_days>& Consecutive() {
     static const std::vector<std::chrono::sys_days> days = [] {
         std::vector<std::chrono::sys_days> made(kSpanDays);
-        for (size_t i = 0; i < kSpanDays; ++i) made[i] = std::chrono::sys_days{std::chrono::days{-25567 + static_cast<int64_t>(i)}};
+        const std::chrono::sys_days first{std::chrono::year{1900} / std::chrono::January / 1};
+        for (size_t i = 0; i < kSpanDays; ++i) made[i] = first + std::chrono::days{static_cast<int64_t>(i)};
         return made;
     }();
     return days;
