@@ -45,7 +45,7 @@ constinit const std::array<CycleTable, 49> kCycleTables = MakeCycleTables();
 constinit const std::array<DayRange, 49> kDayRanges = MakeDayRanges();
 
 void ThrowDayOutOfRange(long long day) {
-    throw std::out_of_range(DayText(day) + " lies outside the week-years " + std::to_string(kMinWeekYear) + " to " +
+    throw std::out_of_range(civil::DayText(day) + " lies outside the week-years " + std::to_string(kMinWeekYear) + " to " +
                             std::to_string(kMaxWeekYear) + ", whose days week dates are given for");
 }
 

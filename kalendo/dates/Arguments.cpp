@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kalendo/core/DayText.h"
 #include "kalendo/dates/WeekYear.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateError.h"
@@ -10,9 +11,10 @@
 namespace kalendo::dateutil {
 
 void ThrowOutOfRange(int64_t day, const char* what) {
-    throw DateError(DateErrorKind::Range, std::string(what) + " (" + std::to_string(day) +
-                                              " days from 30 December 1899) lies outside 1 January 100 to "
-                                              "31 December 9999, the dates that can be represented");
+    throw DateError(DateErrorKind::Range, std::string(what) + " (" + civil::DayText(civil::DaysFromDayNumber(day)) + ", " +
+                                              std::to_string(day) +
+                                              " days from 30 December 1899) lies outside 1 January 100 to 31 December "
+                                              "9999, the dates that can be represented");
 }
 
 NewYear NewYearOf(const Variant& year) {

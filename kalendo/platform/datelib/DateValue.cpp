@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kalendo/core/DayText.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateError.h"
 
@@ -14,9 +15,13 @@ namespace {
 constexpr double kHalfSecond = 0.5 / 86400.0;
 
 [[noreturn]] void ThrowOutOfRange(double linear) {
-    // The day count as a number text: a cast to an integer type is undefined beyond its range.
-    std::string what = std::isfinite(linear) ? "a date " + NumberToText(std::floor(linear)) + " days from 30 December 1899"
-                                             : "a date that is not a finite number";
+    // The date where it has one; a cast to an integer type is undefined beyond its range, so a
+    // day count beyond every civil year stays a number text.
+    const double day = std::floor(linear);
+    std::string what = !std::isfinite(linear) ? "a date that is not a finite number"
+                       : std::fabs(day) < 1e12 ? "the date " + civil::DayText(civil::DaysFromDayNumber(static_cast<int64_t>(day))) +
+                                                     " (" + NumberToText(day) + " days from 30 December 1899)"
+                                               : "a date " + NumberToText(day) + " days from 30 December 1899";
     throw DateError(DateErrorKind::Range,
                     what + " lies outside 1 January 100 to 31 December 9999, the dates that can be represented");
 }
