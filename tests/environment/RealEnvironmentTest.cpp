@@ -221,5 +221,22 @@ TEST(RealClock, TheLastSecondOfTheYearIsStillToday) {
 #endif
 }
 
+// A clock beyond 2262, where a 64-bit count of nanoseconds ends, still gives today: the clock is
+// read in seconds. Years late in the range, each for the date and the time of day.
+TEST(RealClock, ReadsEveryYearOfTheRange) {
+#if defined(KALENDO_SANITIZED)
+    GTEST_SKIP() << "libfaketime hangs the start of a sanitized program; the unsanitized build runs this test";
+#elif !defined(KALENDO_FAKETIME)
+    FAIL() << "libfaketime is not installed; scripts/setup installs it";
+#else
+    for (const char* year : {"2263", "5000", "9999"}) {
+        const Report got = Probe("kalendo_environment_probe", {"clock"}, ClockAt(std::string(year) + "-12-31 23:58:00"));
+        EXPECT_EQ(got.at("date"), std::string("12/31/") + year);
+        EXPECT_EQ(got.at("nowDate"), std::string("12/31/") + year);
+        EXPECT_EQ(got.at("time").substr(0, 5), "23:58") << year;
+    }
+#endif
+}
+
 }  // namespace
 }  // namespace kalendo
