@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "kalendo/dates/clsDateUtilities.h"
@@ -55,6 +56,8 @@ std::string Numbers() {
         return text + (CDate(text) == moment ? " reads back" : " does not read back");
     });
     out += Line("age", [] { return du.RetAge(DateSerial(1990, 5, 20), DateSerial(2003, 3, 15)); });
+    out += Line("infinity", [] { return CStr(std::numeric_limits<double>::infinity()); });
+    out += Line("isTrue", [] { return CStr(CBool(Variant(std::string("TRUE")))); });
     return out;
 }
 

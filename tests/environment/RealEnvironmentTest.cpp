@@ -141,6 +141,15 @@ TEST(NumberTexts, OfAQtProgramUnderAGermanLocaleAreTheCLocales) {
     EXPECT_EQ(german.at("julianWeek"), "2");
     EXPECT_EQ(german, c);
 }
+
+// A Turkish locale's case rules (toupper leaves 'i' alone) do not reach number texts either.
+TEST(NumberTexts, OfAQtProgramUnderATurkishLocaleAreTheCLocales) {
+    RequireLocale("tr_TR.UTF-8");
+    const Report c = Probe("kalendo_environment_probe", {"numbers"}, {{"LANG", "C"}});
+    const Report turkish = Probe("kalendo_qt_environment_probe", {"numbers"}, {{"LANG", "tr_TR.UTF-8"}});
+    EXPECT_EQ(turkish.at("infinity"), "INF");
+    EXPECT_EQ(turkish, c);
+}
 #endif
 
 #ifdef KALENDO_QT_PROBE
