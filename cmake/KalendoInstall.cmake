@@ -104,10 +104,13 @@ endfunction()
 
 # --- Export macros: each library's header of them, installed beside its public headers ---
 
+kalendo_export_macros(kalendo_environment KALENDO_ENVIRONMENT kalendo/platform/environment/EnvironmentExport.h)
 kalendo_export_macros(kalendo_datelib KALENDO_DATELIB kalendo/platform/datelib/DatelibExport.h)
 kalendo_export_macros(kalendo_core KALENDO_CORE kalendo/CoreExport.h)
 kalendo_export_macros(kalendo_controls KALENDO_CONTROLS kalendo/platform/controls/ControlsExport.h)
 kalendo_export_macros(kalendo_dates KALENDO_DATES kalendo/dates/DatesExport.h)
+install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/platform/environment/EnvironmentExport.h"
+        DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo/platform/environment" COMPONENT dev)
 install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/platform/datelib/DatelibExport.h"
         DESTINATION "${KALENDO_INSTALL_INCLUDEDIR}/kalendo/platform/datelib" COMPONENT dev)
 install(FILES "${KALENDO_GENERATED_INCLUDEDIR}/kalendo/CoreExport.h"
@@ -131,27 +134,28 @@ endif()
 # --- Kalendo::dates: the date library, the control interfaces and clsDateUtilities (no Qt) ---
 
 kalendo_prepare_for_export(
-  TARGETS kalendo_datelib kalendo_core kalendo_controls kalendo_dates
-  NAMES   datelib         core         controls         dates)
+  TARGETS kalendo_environment kalendo_datelib kalendo_core kalendo_controls kalendo_dates
+  NAMES   environment         datelib         core         controls         dates)
 
 kalendo_install_headers(dev
   kalendo/Age.h
   kalendo/MonthModel.h
   kalendo/Week.h
   kalendo/WorkCalendar.h
+  kalendo/core/Civil.h
+  kalendo/platform/environment/Environment.h
   kalendo/platform/datelib/ByRef.h
   kalendo/platform/datelib/Conversions.h
   kalendo/platform/datelib/DateError.h
   kalendo/platform/datelib/DateFunctions.h
   kalendo/platform/datelib/DateValue.h
-  kalendo/platform/datelib/Environment.h
   kalendo/platform/datelib/Variant.h
   kalendo/platform/controls/ListControl.h
   kalendo/platform/controls/SendKeys.h
   kalendo/platform/controls/TextControl.h
   kalendo/dates/clsDateUtilities.h)
 
-kalendo_install_export(KalendoDatesTargets libs dev kalendo_datelib kalendo_core kalendo_controls kalendo_dates)
+kalendo_install_export(KalendoDatesTargets libs dev kalendo_environment kalendo_datelib kalendo_core kalendo_controls kalendo_dates)
 
 # The named working calendars' rule files, which the library also holds compiled in: for reading,
 # and for including in a calendar of one's own.

@@ -19,7 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 # and each package's dependencies on its siblings at this exact version (below).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # With no run path in them, dpkg-shlibdeps finds Kalendo's own libraries in their build folders.
-foreach(_kalendo_library kalendo_datelib kalendo_core kalendo_controls kalendo_dates kalendo_forms kalendo_calendar
+foreach(_kalendo_library kalendo_environment kalendo_datelib kalendo_core kalendo_controls kalendo_dates kalendo_forms kalendo_calendar
                          kalendo_widgets)
   if(TARGET ${_kalendo_library})
     get_target_property(_kalendo_folder ${_kalendo_library} BINARY_DIR)

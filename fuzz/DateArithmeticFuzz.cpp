@@ -18,7 +18,7 @@
 #include "fuzz/ArbitraryValues.h"
 #include "fuzz/Check.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 
 using namespace kalendo;
 using kalendo::fuzz::DateErrorOf;

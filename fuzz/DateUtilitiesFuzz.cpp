@@ -16,7 +16,7 @@
 #include "fuzz/Check.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/support/ControlDoubles.h"
 
 using namespace kalendo;

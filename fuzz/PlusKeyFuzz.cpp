@@ -26,7 +26,7 @@
 #include "kalendo/platform/controls/SendKeys.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/support/ControlDoubles.h"
 
 using namespace kalendo;

@@ -11,6 +11,10 @@
 // on 29 February falls in common years on 28 February or on 1 March, as the caller chooses.
 // A reference date before the birth gives the age from the reference date to the birth, every
 // part negated: AgeOn(a, b) == -AgeOn(b, a), the rules applying to whichever date is earlier.
+// Both dates must lie in std::chrono's years, 1 January -32767 to 31 December 32767: outside
+// them AgeOn throws std::out_of_range naming the date.
+
+#include "kalendo/core/Civil.h"
 
 #include <chrono>
 #include <iosfwd>
@@ -31,15 +35,15 @@ struct Age {
     int months = 0;  // 0 to 11 (0 to -11 when negative)
     int days = 0;    // completed days after the last completed month
 
-    constexpr Age operator-() const { return {-years, -months, -days}; }
+    [[nodiscard]] constexpr Age operator-() const noexcept { return {-years, -months, -days}; }
     friend constexpr bool operator==(const Age&, const Age&) = default;
 };
 
-namespace detail {
+namespace core {
 
 // The day on which `months` months after `birth` are completed; `months` >= 0.
-constexpr std::chrono::sys_days MonthsCompleted(std::chrono::year_month_day birth, int months,
-                                                LeapDayBirthday leapDay) {
+[[nodiscard]] constexpr std::chrono::sys_days MonthsCompleted(std::chrono::year_month_day birth, int months,
+                                                LeapDayBirthday leapDay) noexcept {
     const std::chrono::year_month month = birth.year() / birth.month() + std::chrono::months{months};
     const std::chrono::year_month_day day = month / birth.day();
     if (day.ok()) return day;
@@ -51,7 +55,8 @@ constexpr std::chrono::sys_days MonthsCompleted(std::chrono::year_month_day birt
 }
 
 // The age on `reference`, which is not before `birth`.
-constexpr Age AgeForward(std::chrono::sys_days birth, std::chrono::sys_days reference, LeapDayBirthday leapDay) {
+[[nodiscard]] constexpr Age AgeForward(std::chrono::sys_days birth, std::chrono::sys_days reference,
+                                       LeapDayBirthday leapDay) noexcept {
     const std::chrono::year_month_day from{birth}, to{reference};
     int months = (static_cast<int>(to.year()) - static_cast<int>(from.year())) * 12 +
                  static_cast<int>(static_cast<unsigned>(to.month())) -
@@ -61,18 +66,32 @@ constexpr Age AgeForward(std::chrono::sys_days birth, std::chrono::sys_days refe
     return {months / 12, months % 12, static_cast<int>(days)};
 }
 
-}  // namespace detail
+inline constexpr std::chrono::sys_days kFirstAgeDay{std::chrono::year::min() / std::chrono::January / 1};
+inline constexpr std::chrono::sys_days kLastAgeDay{std::chrono::year::max() / std::chrono::December / 31};
+
+[[noreturn]] KALENDO_CORE_EXPORT void ThrowAgeDayOutOfRange(std::chrono::sys_days day);
+
+}  // namespace core
 
 // The age on `reference` of someone born on `birth`: years and months as above, days the whole
 // days since the last completed month.
-constexpr Age AgeOn(std::chrono::sys_days birth, std::chrono::sys_days reference,
-                    LeapDayBirthday leapDay = LeapDayBirthday::February28) {
-    return reference < birth ? -detail::AgeForward(reference, birth, leapDay)
-                             : detail::AgeForward(birth, reference, leapDay);
+[[nodiscard]] constexpr Age AgeOn(std::chrono::sys_days birth, std::chrono::sys_days reference,
+                                  LeapDayBirthday leapDay = LeapDayBirthday::February28) {
+    for (const std::chrono::sys_days day : {birth, reference}) {
+        if (day < core::kFirstAgeDay || day > core::kLastAgeDay) core::ThrowAgeDayOutOfRange(day);
+    }
+    return reference < birth ? -core::AgeForward(reference, birth, leapDay) : core::AgeForward(birth, reference, leapDay);
+}
+
+// The same for local calendar days (dates without a time zone).
+[[nodiscard]] constexpr Age AgeOn(std::chrono::local_days birth, std::chrono::local_days reference,
+                                  LeapDayBirthday leapDay = LeapDayBirthday::February28) {
+    return AgeOn(std::chrono::sys_days{birth.time_since_epoch()}, std::chrono::sys_days{reference.time_since_epoch()},
+                 leapDay);
 }
 
 // The ISO 8601 duration of an age: "P34Y5M5D", negative ages with a leading minus ("-P0Y1M2D").
-KALENDO_CORE_EXPORT std::string ToText(const Age& age);
+[[nodiscard]] KALENDO_CORE_EXPORT std::string ToText(const Age& age);
 KALENDO_CORE_EXPORT std::ostream& operator<<(std::ostream& out, const Age& age);
 
 }  // namespace kalendo

@@ -32,7 +32,7 @@
 #include "kalendo/DateEdit.h"
 #include "kalendo/calendar/cfCalendar.h"
 #include "kalendo/calendar/frmCalendar.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "kalendo/platform/forms/Application.h"
 
 namespace {

@@ -4,8 +4,9 @@
 
 namespace kalendo::bench {
 
-// The floor the week operations are measured against: the week number of a day for weeks from
-// Monday, week 1 being the first week with six of its days in the year, in plain std::chrono.
+// The naive week number of a day for weeks from Monday, week 1 being the first week with six of
+// its days in the year, in plain std::chrono: find the year's first day of week 1, step a year
+// back or on where the day lies outside it. The date utilities' RetWeekNumber answers this.
 inline int ChronoWeekNumber(std::chrono::sys_days day) {
     using namespace std::chrono;
     const auto firstDay = [](year y) {
@@ -20,6 +21,17 @@ inline int ChronoWeekNumber(std::chrono::sys_days day) {
         first = next;
     }
     return static_cast<int>((day - first).count() / 7 + 1);
+}
+
+// The floor: the best closed form on std::chrono. A week belongs to the week-year of its day
+// that lies (7 - minimal days) days after its Monday (its Tuesday for six days, its Thursday for
+// ISO's four), so the week number is that day's place in its year divided by 7.
+template <int minimalDays>
+inline int ClosedFormWeekNumber(std::chrono::sys_days day) {
+    using namespace std::chrono;
+    const sys_days anchor = day - (weekday{day} - Monday) + days{7 - minimalDays};
+    const year y = year_month_day{anchor}.year();
+    return static_cast<int>((anchor - sys_days{y / January / 1}).count() / 7 + 1);
 }
 
 }  // namespace kalendo::bench

@@ -1,6 +1,8 @@
 // Speed of the date utilities called in a loop, beside the same week-number question answered
-// by ICU and by plain std::chrono. Ends with a table of ratios.
+// by ICU, by Hinnant's iso_week and by plain std::chrono (the naive search and the closed form,
+// which is the floor). Ends with a table of ratios, each against the reference its row names.
 #include <benchmark/benchmark.h>
+#include <date/iso_week.h>
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
 
@@ -58,18 +60,35 @@ struct Inputs {
             years[i] = Variant(static_cast<int16_t>(Year(dates[i])));
             firstDays[i] = WeekYearStart(du, Year(dates[i]), day);
             texts[i] = Format(dateVariants[i], "mm/dd/yyyy");
-            chronoDays[i] = std::chrono::sys_days{std::chrono::days{day - 25569}};
-            icuMillis[i] = static_cast<double>(day - 25569) * 86400000.0;
+            chronoDays[i] = civil::SysDaysFromDayNumber(day);
+            icuMillis[i] = static_cast<double>(civil::DaysFromDayNumber(day)) * 86400000.0;
         }
     }
 };
 
-const Inputs& In() {
+[[gnu::noinline]] const Inputs& MadeInputs() {
     static const Inputs inputs;
     return inputs;
 }
 
+// Small enough to be inlined, so that the timed loops pay one load for their inputs, not a call.
+inline const Inputs& In() {
+    static const Inputs& inputs = MadeInputs();
+    return inputs;
+}
+
 const clsDateUtilities du;
+
+// 1,000,000 days in a row from 1 January 1900.
+const std::vector<std::chrono::sys_days>& Consecutive() {
+    static const std::vector<std::chrono::sys_days> days = [] {
+        std::vector<std::chrono::sys_days> made(kSpanDays);
+        const std::chrono::sys_days first{std::chrono::year{1900} / std::chrono::January / 1};
+        for (size_t i = 0; i < kSpanDays; ++i) made[i] = first + std::chrono::days{static_cast<int64_t>(i)};
+        return made;
+    }();
+    return days;
+}
 
 // Makes an ICU calendar for Monday weeks with six days in week 1, proleptic Gregorian.
 std::unique_ptr<icu::GregorianCalendar> IcuCalendar() {
@@ -90,6 +109,16 @@ bool WeekNumbersAgree() {
         calendar->setTime(In().icuMillis[i], status);
         const int32_t icu = calendar->get(UCAL_WEEK_OF_YEAR, status);
         const int chrono = ChronoWeekNumber(In().chronoDays[i]);
+        const int closedForm = ClosedFormWeekNumber<6>(In().chronoDays[i]);
+        const int isoClosedForm = ClosedFormWeekNumber<4>(In().chronoDays[i]);
+        const auto hinnant = static_cast<int>(static_cast<unsigned>(
+            iso_week::year_weeknum_weekday{date::sys_days{In().chronoDays[i].time_since_epoch()}}.weeknum()));
+        if (closedForm != chrono || isoClosedForm != hinnant ||
+            isoClosedForm != ToWeekDate(In().chronoDays[i], WeekRule::Iso()).week) {
+            std::fprintf(stderr, "closed forms differ for %s: six-day %d (naive %d), ISO %d (iso_week %d)\n",
+                         In().texts[i].c_str(), closedForm, chrono, isoClosedForm, hinnant);
+            return false;
+        }
         const int16_t ours = du.RetWeekNumber(In().dates[i], In().firstDays[i]).Integer();
         const int core = ToWeekDate(In().chronoDays[i], WeekRule::SixDay(std::chrono::Monday)).week;
         if (U_FAILURE(status) || icu != chrono || icu != ours || icu != core) {
@@ -108,6 +137,40 @@ void Loop(benchmark::State& state, Call call) {
 
 void RegisterAll() {
     Register("ChronoWeekNumber", [](benchmark::State& s) { Loop(s, [](size_t i) { return ChronoWeekNumber(In().chronoDays[i]); }); });
+    Register("ClosedFormWeekNumber", [](benchmark::State& s) {
+        Loop(s, [](size_t i) { return ClosedFormWeekNumber<6>(In().chronoDays[i]); });
+    });
+    Register("ClosedFormIsoWeekNumber", [](benchmark::State& s) {
+        Loop(s, [](size_t i) { return ClosedFormWeekNumber<4>(In().chronoDays[i]); });
+    });
+    Register("HinnantIsoWeek", [](benchmark::State& s) {
+        Loop(s, [](size_t i) {
+            return iso_week::year_weeknum_weekday{date::sys_days{In().chronoDays[i].time_since_epoch()}};
+        });
+    });
+    Register("ToWeekDateIso", [](benchmark::State& s) {
+        Loop(s, [](size_t i) { return ToWeekDate(In().chronoDays[i], WeekRule::Iso()); });
+    });
+    // Days in a row, as a calendar view or a report asks for them: the closed form day by day,
+    // and ToWeekDates for the whole span.
+    Register("ClosedFormConsecutive", [](benchmark::State& s) {
+        const std::vector<std::chrono::sys_days>& days = Consecutive();
+        std::vector<int> out(days.size());
+        for (auto _ : s) {
+            for (size_t i = 0; i < days.size(); ++i) out[i] = ClosedFormWeekNumber<6>(days[i]);
+            benchmark::DoNotOptimize(out.data());
+            benchmark::ClobberMemory();
+        }
+    });
+    Register("ToWeekDatesConsecutive", [](benchmark::State& s) {
+        const std::vector<std::chrono::sys_days>& days = Consecutive();
+        std::vector<WeekDate> out(days.size());
+        for (auto _ : s) {
+            ToWeekDates(days, WeekRule::SixDay(std::chrono::Monday), out);
+            benchmark::DoNotOptimize(out.data());
+            benchmark::ClobberMemory();
+        }
+    });
     Register("IcuWeekNumber", [](benchmark::State& s) {
         auto calendar = IcuCalendar();
         UErrorCode status = U_ZERO_ERROR;
@@ -163,11 +226,19 @@ int main(int argc, char** argv) {
     return kalendo::bench::RunWithTable(
         argc, argv, kalendo::bench::WeekNumbersAgree, kalendo::bench::RegisterAll,
         {
-            {"std::chrono week number (the floor)", "ChronoWeekNumber", false},
+            {"closed-form std::chrono week number, six-day Monday rule (the floor)", "ClosedFormWeekNumber", false},
+            {"naive std::chrono week number, six-day Monday rule", "ChronoWeekNumber", false},
             {"ICU week number (setTime + get)", "IcuWeekNumber", false},
+            {"closed-form std::chrono ISO week number", "ClosedFormIsoWeekNumber", false},
+            {"Hinnant iso_week::year_weeknum_weekday", "HinnantIsoWeek", false},
             {"ToWeekDate (week date, six-day Monday rule)", "ToWeekDate", true},
-            {"ToWeekDates, per day of a span of 1,000,000", "ToWeekDatesSpan", true, static_cast<double>(kalendo::bench::kSpanDays)},
+            {"ToWeekDate (week date, ISO)", "ToWeekDateIso", false, 1, "ClosedFormIsoWeekNumber"},
+            {"closed form, per day of 1,000,000 days in a row", "ClosedFormConsecutive", false, static_cast<double>(kalendo::bench::kSpanDays)},
+            {"ToWeekDates, per day of 1,000,000 days in a row", "ToWeekDatesConsecutive", false, static_cast<double>(kalendo::bench::kSpanDays)},
+            {"ToWeekDates, per day of 1,000,000 days in a row, against the closed form on them", "ToWeekDatesConsecutive", false, static_cast<double>(kalendo::bench::kSpanDays), "ClosedFormConsecutive"},
+            {"ToWeekDates, per day of a span of 1,000,000 scattered days", "ToWeekDatesSpan", true, static_cast<double>(kalendo::bench::kSpanDays)},
             {"RetWeekNumber", "RetWeekNumber", true},
+            {"RetWeekNumber, against the naive week number", "RetWeekNumber", false, 1, "ChronoWeekNumber"},
             {"RetFirstDayOfYear", "RetFirstDayOfYear", true},
             {"WeeksInAYear", "WeeksInAYear", true},
             {"Date2Julian", "Date2Julian", true},
@@ -186,5 +257,5 @@ int main(int argc, char** argv) {
             {"RetBusDays, 123-year span", "RetBusDays/45000", false},
             {"text to date, \"mm/dd/yyyy\"", "DateFromText", false},
         },
-        "ChronoWeekNumber", "IcuWeekNumber");
+        "ClosedFormWeekNumber", "IcuWeekNumber");
 }

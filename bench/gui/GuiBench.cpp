@@ -20,7 +20,7 @@
 #include "bench/gui/FirstPaint.h"
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/demo/frmKalendo.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "kalendo/platform/forms/Application.h"
 
 extern char** environ;

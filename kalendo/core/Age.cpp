@@ -1,9 +1,17 @@
 #include "kalendo/Age.h"
 
+#include "kalendo/core/DayText.h"
+
 #include <cstdlib>
 #include <ostream>
+#include <stdexcept>
 
 namespace kalendo {
+
+void core::ThrowAgeDayOutOfRange(std::chrono::sys_days day) {
+    throw std::out_of_range(civil::DayText(day.time_since_epoch().count()) +
+                            " lies outside 1 January -32767 to 31 December 32767, the days between which ages are counted");
+}
 
 std::string ToText(const Age& age) {
     const bool negative = age.years < 0 || age.months < 0 || age.days < 0;

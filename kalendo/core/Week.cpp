@@ -2,19 +2,54 @@
 
 #include <charconv>
 #include <cstdio>
+#include <ostream>
 
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/core/DayText.h"
+#include "kalendo/platform/environment/Environment.h"
 
 namespace kalendo {
 
-namespace detail {
+namespace core {
 
-void ThrowDayOutOfRange(long long day) {
-    throw std::out_of_range("the day " + std::to_string(day) + " days from 1 January 1970 lies outside the years " +
-                            std::to_string(kMinWeekYear + 1) + " to " + std::to_string(kMaxWeekYear - 1));
+namespace {
+
+constexpr std::array<CycleTable, 49> MakeCycleTables() {
+    std::array<CycleTable, 49> tables{};
+    for (unsigned first = 0; first < 7; ++first) {
+        for (int minimal = 1; minimal <= 7; ++minimal) {
+            CycleTable& table = tables[first * 7 + static_cast<unsigned>(minimal) - 1];
+            for (int j = 0; j < kCycleEntries; ++j) {
+                table[static_cast<size_t>(j)] =
+                    FirstDayOfWeekYearUnchecked(1999 + j, std::chrono::weekday{first}, minimal) - kCycleStart;
+            }
+        }
+    }
+    return tables;
 }
 
-void ThrowWeekYearOutOfRange(int weekYear) {
+constexpr std::array<DayRange, 49> MakeDayRanges() {
+    std::array<DayRange, 49> ranges{};
+    for (unsigned first = 0; first < 7; ++first) {
+        for (int minimal = 1; minimal <= 7; ++minimal) {
+            const int begin = FirstDayOfWeekYearUnchecked(kMinWeekYear, std::chrono::weekday{first}, minimal);
+            const int end = FirstDayOfWeekYearUnchecked(kMaxWeekYear + 1, std::chrono::weekday{first}, minimal);
+            ranges[first * 7 + static_cast<unsigned>(minimal) - 1] = {begin, static_cast<uint32_t>(end - 1 - begin)};
+        }
+    }
+    return ranges;
+}
+
+}  // namespace
+
+constinit const std::array<CycleTable, 49> kCycleTables = MakeCycleTables();
+constinit const std::array<DayRange, 49> kDayRanges = MakeDayRanges();
+
+void ThrowDayOutOfRange(long long day) {
+    throw std::out_of_range(civil::DayText(day) + " lies outside the week-years " + std::to_string(kMinWeekYear) + " to " +
+                            std::to_string(kMaxWeekYear) + ", whose days week dates are given for");
+}
+
+void ThrowWeekYearOutOfRange(long long weekYear) {
     throw std::out_of_range("the week-year " + std::to_string(weekYear) + " lies outside " +
                             std::to_string(kMinWeekYear) + " to " + std::to_string(kMaxWeekYear));
 }
@@ -26,11 +61,11 @@ void ThrowNoSuchWeek(const WeekDate& date, int weeks) {
                             " under this rule");
 }
 
-}  // namespace detail
+}  // namespace core
 
 WeekRule WeekRule::FromLocale() {
     const environment::LocaleWeek week = environment::RegionalWeek();
-    return {std::chrono::weekday{static_cast<unsigned>(week.firstDayOfWeek - 1)}, week.minimalDaysInFirstWeek};
+    return {civil::WeekdayFromCode(week.firstDayOfWeek), week.minimalDaysInFirstWeek};
 }
 
 void ToWeekDates(std::span<const std::chrono::sys_days> days, WeekRule rule, std::span<WeekDate> out) {
@@ -38,21 +73,49 @@ void ToWeekDates(std::span<const std::chrono::sys_days> days, WeekRule rule, std
         throw std::invalid_argument("ToWeekDates needs room for " + std::to_string(days.size()) +
                                     " week dates, not " + std::to_string(out.size()));
     }
+    // Days in a row mostly stay in one week-year: inside its first 52 weeks (every week-year has
+    // them) the week and the weekday follow from the days since its first day, and only a day
+    // outside them takes the whole computation, which then gives the next week-year's bounds.
+    long long start = 0, end = 0;
+    int weekYear = 0;
+    const uint32_t firstDay = rule.FirstDay().c_encoding();
     for (size_t i = 0; i < days.size(); ++i) {
+        const long long count = days[i].time_since_epoch().count();
+        if (count >= start && count < end) {
+            const auto since = static_cast<uint32_t>(count - start);
+            out[i].weekYear = weekYear;
+            out[i].week = static_cast<int>(core::DivideBySeven(since)) + 1;
+            out[i].weekday = core::WeekdayOfEncoding(core::RemainderBySeven(since + firstDay));
+            continue;
+        }
         // Field by field: a whole-struct copy goes through the stack and stalls the loop.
         const WeekDate date = ToWeekDate(days[i], rule);
         out[i].weekYear = date.weekYear;
         out[i].week = date.week;
         out[i].weekday = date.weekday;
+        weekYear = date.weekYear;
+        start = count - (7 * (date.week - 1) + rule.DayOfWeek(date.weekday) - 1);
+        end = start + 52 * 7;
     }
 }
 
 std::string ToText(WeekDate date, WeekRule rule) {
+    const int weeks = WeeksInWeekYear(date.weekYear, rule);
+    if (date.week < 1 || date.week > weeks || !date.weekday.ok()) core::ThrowNoSuchWeek(date, weeks);
     char text[32];
     const int length = std::snprintf(text, sizeof text, "%s%04d-W%02d-%d", date.weekYear < 0 ? "-" : "",
                                      date.weekYear < 0 ? -date.weekYear : date.weekYear, date.week,
                                      rule.DayOfWeek(date.weekday));
     return std::string(text, static_cast<size_t>(length));
+}
+
+std::ostream& operator<<(std::ostream& out, const WeekDate& date) {
+    constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    char text[48];
+    const int length = std::snprintf(text, sizeof text, "%s%04lld-W%02d-%s", date.weekYear < 0 ? "-" : "",
+                                     date.weekYear < 0 ? -static_cast<long long>(date.weekYear) : date.weekYear,
+                                     date.week, date.weekday.ok() ? kDays[date.weekday.c_encoding()] : "?");
+    return out.write(text, length);
 }
 
 std::optional<WeekDate> WeekDateFromText(std::string_view text, WeekRule rule) {

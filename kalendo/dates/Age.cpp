@@ -10,22 +10,13 @@ namespace kalendo {
 
 using dateutil::DayOf;
 
-namespace {
-
-// Day numbers count from 30 December 1899; std::chrono's days from 1 January 1970, day 25569.
-std::chrono::sys_days ChronoDay(int64_t dayNumber) {
-    return std::chrono::sys_days{std::chrono::days{dayNumber - 25569}};
-}
-
-}  // namespace
-
 // Completed years and months. A month is complete once the birth's day of the month is reached,
 // or the next month has begun where the month has no such day: so a birthday on 29 February
 // falls on 1 March in common years. A reference date before the birth gives the same age with a
 // minus sign.
 std::string clsDateUtilities::RetAge(DateValue DateOfBirth, std::optional<DateValue> ReferenceDate) const {
     const int64_t reference = DayOf(ReferenceDate ? *ReferenceDate : Date());
-    const Age age = AgeOn(ChronoDay(DayOf(DateOfBirth)), ChronoDay(reference), LeapDayBirthday::March1);
+    const Age age = AgeOn(civil::SysDaysFromDayNumber(DayOf(DateOfBirth)), civil::SysDaysFromDayNumber(reference), LeapDayBirthday::March1);
     const std::string text = std::to_string(std::abs(age.years)) + "." + std::to_string(std::abs(age.months));
     return age.years < 0 || age.months < 0 ? "-" + text : text;
 }

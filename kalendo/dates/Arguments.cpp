@@ -2,27 +2,20 @@
 
 #include <cmath>
 
+#include "kalendo/core/DayText.h"
 #include "kalendo/dates/WeekYear.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateError.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/datelib/Environment.h"
 
 namespace kalendo::dateutil {
 
 void ThrowOutOfRange(int64_t day, const char* what) {
-    throw DateError(DateErrorKind::Range, std::string(what) + " (" + std::to_string(day) +
-                                              " days from 30 December 1899) lies outside 1 January 100 to "
-                                              "31 December 9999, the dates that can be represented");
+    throw DateError(DateErrorKind::Range, std::string(what) + " (" + civil::DayText(civil::DaysFromDayNumber(day)) + ", " +
+                                              std::to_string(day) +
+                                              " days from 30 December 1899) lies outside 1 January 100 to 31 December "
+                                              "9999, the dates that can be represented");
 }
-
-void ThrowBadWeekStart(int32_t code, const char* parameter) {
-    throw DateError(DateErrorKind::InvalidArgument,
-                    std::string(parameter) + " " + std::to_string(code) +
-                        " is no week start: give 1 (Sunday) to 7 (Saturday), or 0 for the regional first day of the week");
-}
-
-int32_t RegionalFirstDayOfWeek() { return environment::FirstDayOfWeek(); }
 
 NewYear NewYearOf(const Variant& year) {
     double number = -1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/datelib/DateParts.h"
 #include "kalendo/platform/datelib/DateValue.h"
 #include "kalendo/platform/datelib/Variant.h"
 
@@ -19,27 +20,16 @@ namespace kalendo::dateutil {
 inline int64_t DayOf(DateValue date) { return date.DayNumber(); }
 
 [[noreturn]] void ThrowOutOfRange(int64_t day, const char* what);
-[[noreturn]] void ThrowBadWeekStart(int32_t code, const char* parameter);
 
 // A range error unless `day` lies in 1 January 100 to 31 December 9999; `what` names the date.
 inline void RequireInRange(int64_t day, const char* what) {
     if (day < DateValue::kFirstDay || day > DateValue::kLastDay) ThrowOutOfRange(day, what);
 }
 
-// An invalid-argument error, naming `parameter`, unless `code` is a week start 0 to 7.
-inline void RequireWeekStart(int32_t code, const char* parameter) {
-    if (code < 0 || code > 7) ThrowBadWeekStart(code, parameter);
-}
-
-int32_t RegionalFirstDayOfWeek();
-
-// The weekday code a week-start argument stands for: 1..7 as given, 0 the regional first day
-// of the week; anything else is an invalid-argument error naming `parameter`.
-inline int32_t ResolveWeekStart(int32_t code, const char* parameter) {
-    if (code >= 1 && code <= 7) return code;
-    RequireWeekStart(code, parameter);
-    return RegionalFirstDayOfWeek();
-}
+// A week-start argument: 1..7 as given, 0 the regional first day; an invalid-argument error
+// naming `parameter` otherwise. The date library's one reader of week starts.
+using datelib::RequireWeekStart;
+using datelib::ResolveWeekStart;
 
 // 1 January of a year argument, as the text "1/1/" followed by the year's text reads: numbers
 // 100 to 9999 directly, every other value through that text (two-digit years are widened, and

@@ -38,7 +38,7 @@ Variant clsDateUtilities::WeekDaysInMonth(DateValue InDate, ByRef<int32_t> WhatW
     const int32_t weekDay = ResolveWeekStart(*WhatWeekDay, "WhatWeekDay");
     const int64_t day = DayOf(InDate);
     const CivilDate c = CivilFromDayNumber(day);
-    const int32_t firstMatch = (weekDay - weekyear::WeekdayOf(day - c.day + 1) + 7) % 7;
+    const int32_t firstMatch = civil::PlaceInWeek(weekDay, weekyear::WeekdayOf(day - c.day + 1)) - 1;
     return Variant(static_cast<int16_t>((DaysInMonth(c.year, c.month) - 1 - firstMatch) / 7 + 1));
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kalendo/MonthModel.h"
-#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "kalendo/widgets/LocaleWeekRule.h"
 #include "kalendo/widgets/MonthView.h"
 #include "kalendo/widgets/QtDates.h"
@@ -25,7 +25,7 @@ using namespace std::chrono;
 using widgets::ToQDate;
 using widgets::ToSysDays;
 
-sys_days Today() { return Date().ToSysDays(); }
+sys_days Today() { return environment::Today(); }
 
 // The moves that Shift extends under RangeSelection; with Shift, PageUp and PageDown step years.
 bool Extends(GridMove move) {

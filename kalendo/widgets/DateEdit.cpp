@@ -14,7 +14,7 @@
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/widgets/QtDates.h"
-#include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "kalendo/widgets/DateLineEdit.h"
 #include "kalendo/widgets/DateSections.h"
 #include "kalendo/widgets/DateText.h"
@@ -26,7 +26,7 @@ namespace {
 const QDate kFirstDate(100, 1, 1);
 const QDate kLastDate(9999, 12, 31);
 
-QDate Today() { return widgets::ToQDate(Date().ToSysDays()); }
+QDate Today() { return widgets::ToQDate(environment::Today()); }
 
 }  // namespace
 

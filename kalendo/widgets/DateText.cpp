@@ -118,7 +118,7 @@ std::optional<std::pair<std::array<Field, 3>, std::array<char32_t, 2>>> Split(st
 
 QDate DateOf(const Field& year, const Field& month, const Field& day) {
     if (day.digits > 2 || month.digits > 2 || (year.digits != 2 && year.digits != 4)) return {};
-    const int y = year.digits == 2 ? static_cast<int>(detail::WidenTwoDigitYear(year.value)) : year.value;
+    const int y = year.digits == 2 ? static_cast<int>(datelib::WidenTwoDigitYear(year.value)) : year.value;
     if (y < 100) return {};
     return QDate(y, month.value, day.value);  // invalid where the day or month does not exist
 }

@@ -16,7 +16,7 @@
 #include "kalendo/platform/controls/TextControl.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateValue.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "kalendo/platform/forms/Colors.h"
 #include "tests/calendar/PickerOptions.h"
 

@@ -11,7 +11,7 @@
 
 #include "kalendo/calendar/cfCalendar.h"
 #include "kalendo/platform/datelib/Conversions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "kalendo/platform/forms/Application.h"
 #include "tests/calendar/Themes.h"
 

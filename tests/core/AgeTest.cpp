@@ -98,7 +98,7 @@ std::string AgeText(const Age& age) {
     return (negative ? "-" : "") + std::to_string(std::abs(age.years)) + "." + std::to_string(std::abs(age.months));
 }
 
-DateValue AsDateValue(sys_days day) { return DateValue::FromDayNumber(day.time_since_epoch().count() + 25569); }
+DateValue AsDateValue(sys_days day) { return DateValue::FromChrono(day); }
 
 TEST_F(RandomDates, RetAgeStatesTheYearsAndMonthsOfTheAgeWithBirthdaysOnFirstOfMarch) {
     SCOPED_TRACE(Seed());

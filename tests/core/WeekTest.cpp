@@ -20,7 +20,7 @@ static_assert(FromWeekDate({2025, 1, Monday}, WeekRule::Iso()) == sys_days{2024y
 static_assert(WeeksInWeekYear(2020, WeekRule::Iso()) == 53);
 static_assert([] {
     for (uint32_t x = 0; x < 7 * 54; ++x)
-        if (detail::DivideBySeven(x) != x / 7) return false;
+        if (core::DivideBySeven(x) != x / 7) return false;
     return true;
 }());
 
@@ -85,26 +85,30 @@ TEST(WeekDate, TextsThatAreNoWeekDate) {
 }
 
 TEST(WeekDate, OutOfRangeIsAnErrorNeverAWrongDate) {
-    EXPECT_THROW(FromWeekDate({2021, 53, Monday}, WeekRule::Iso()), std::out_of_range);
-    EXPECT_THROW(FromWeekDate({2021, 0, Monday}, WeekRule::Iso()), std::out_of_range);
-    EXPECT_THROW(FromWeekDate({2021, 1, weekday{8}}, WeekRule::Iso()), std::out_of_range);
-    EXPECT_THROW(FirstDayOfWeekYear(40000, WeekRule::Iso()), std::out_of_range);
-    EXPECT_THROW(ToWeekDate(sys_days{days{20'000'000}}, WeekRule::Iso()), std::out_of_range);
+    EXPECT_THROW((void)FromWeekDate({2021, 53, Monday}, WeekRule::Iso()), std::out_of_range);
+    EXPECT_THROW((void)FromWeekDate({2021, 0, Monday}, WeekRule::Iso()), std::out_of_range);
+    EXPECT_THROW((void)FromWeekDate({2021, 1, weekday{8}}, WeekRule::Iso()), std::out_of_range);
+    EXPECT_THROW((void)FirstDayOfWeekYear(40000, WeekRule::Iso()), std::out_of_range);
+    EXPECT_THROW((void)ToWeekDate(sys_days{days{20'000'000}}, WeekRule::Iso()), std::out_of_range);
     try {
-        FromWeekDate({2021, 53, Monday}, WeekRule::Iso());
+        (void)FromWeekDate({2021, 53, Monday}, WeekRule::Iso());
     } catch (const std::out_of_range& e) {
         EXPECT_STREQ(e.what(), "week 53 is not in the week-year 2021, which has weeks 1 to 52 under this rule");
     }
-    // The ends of the range answer with week dates that read back under every rule; a day beyond
-    // them is refused.
+    // The range agrees both ways: the first and last day of the first and last week-year go
+    // back and forth under every rule, and the day beyond either is refused.
     for (unsigned first = 0; first < 7; ++first) {
         for (int minimal = 1; minimal <= 7; ++minimal) {
             const WeekRule rule(weekday{first}, minimal);
-            for (const sys_days end : {sys_days{year{-32766} / January / 1}, sys_days{year{32766} / December / 31}}) {
-                EXPECT_EQ(FromWeekDate(ToWeekDate(end, rule), rule), end) << first << "/" << minimal;
+            const sys_days begin = FirstDayOfWeekYear(kMinWeekYear, rule);
+            const sys_days end = FromWeekDate({kMaxWeekYear, WeeksInWeekYear(kMaxWeekYear, rule),
+                                               rule.FirstDay() + days{6}}, rule);
+            EXPECT_EQ(ToWeekDate(begin, rule), (WeekDate{kMinWeekYear, 1, rule.FirstDay()})) << first << "/" << minimal;
+            for (const sys_days day : {begin, end}) {
+                EXPECT_EQ(FromWeekDate(ToWeekDate(day, rule), rule), day) << first << "/" << minimal;
             }
-            EXPECT_THROW(ToWeekDate(sys_days{year{32767} / January / 1}, rule), std::out_of_range);
-            EXPECT_THROW(ToWeekDate(sys_days{year{-32767} / December / 31}, rule), std::out_of_range);
+            EXPECT_THROW((void)ToWeekDate(begin - days{1}, rule), std::out_of_range);
+            EXPECT_THROW((void)ToWeekDate(end + days{1}, rule), std::out_of_range);
         }
     }
 }
@@ -134,12 +138,23 @@ TEST(WeekDate, RoundTripsOverWholeCyclesForEveryRule) {
     }
 }
 
+// Leaps, days in a row over year ends (where ToWeekDates carries the week-year on) and days
+// backwards, under every rule.
 TEST(WeekDate, ManyAtOnceEqualOneByOne) {
     std::vector<sys_days> days;
     for (int i = -1000; i < 1000; ++i) days.push_back(sys_days{2024y / December / 1} + std::chrono::days{i * 37});
+    for (int i = 0; i < 3000; ++i) days.push_back(sys_days{2019y / December / 20} + std::chrono::days{i});
+    for (int i = 0; i < 800; ++i) days.push_back(sys_days{2027y / January / 10} - std::chrono::days{i});
     std::vector<WeekDate> out(days.size());
-    ToWeekDates(days, WeekRule::SixDay(Monday), out);
-    for (size_t i = 0; i < days.size(); ++i) EXPECT_EQ(out[i], ToWeekDate(days[i], WeekRule::SixDay(Monday)));
+    for (unsigned first = 0; first < 7; ++first) {
+        for (int minimal = 1; minimal <= 7; ++minimal) {
+            const WeekRule rule(weekday{first}, minimal);
+            ToWeekDates(days, rule, out);
+            for (size_t i = 0; i < days.size(); ++i) {
+                ASSERT_EQ(out[i], ToWeekDate(days[i], rule)) << first << "/" << minimal << " " << Iso(days[i]);
+            }
+        }
+    }
     std::vector<WeekDate> tooShort(3);
     EXPECT_THROW(ToWeekDates(days, WeekRule::Iso(), tooShort), std::invalid_argument);
 }

@@ -5,7 +5,7 @@
 
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/dates/TestSupport.h"
 
 namespace kalendo {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "kalendo/dates/clsDateUtilities.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/dates/TestSupport.h"
 
 namespace kalendo {

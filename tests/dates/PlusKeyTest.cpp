@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kalendo/dates/clsDateUtilities.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/dates/TestSupport.h"
 
 namespace kalendo {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "kalendo/Week.h"
+#include "kalendo/dates/WeekYear.h"
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/dates/TestSupport.h"
 
 namespace kalendo {
@@ -187,11 +191,25 @@ TEST(RetWeekNumber, Errors) {
     ExpectDateErrors({
         {"week begins before 1 January 100", DateErrorKind::Range,
          [&] { du.RetWeekNumber(D(100, 3, 1), Variant(D(100, 1, 1)), dayAfterJan100); }},
-        {"week-year in 9999", DateErrorKind::Range,
-         [] { du.RetWeekNumber(D(9999, 3, 1), Variant(D(9999, 1, 4))); }},
         {"week start 9", DateErrorKind::InvalidArgument, [] { du.RetWeekNumber(D(2003, 3, 1), Missing, 9); }},
         {"first day of letters", DateErrorKind::Conversion, [] { du.RetWeekNumber(D(2003, 3, 1), Text("x")); }},
     });
+}
+
+// The last week-year of the range is numbered to its last day as the typed core numbers it,
+// although the count of its weeks looks beyond 31 December 9999.
+TEST(RetWeekNumber, NumbersEveryDayOf9999AsTheTypedCore) {
+    for (int32_t ws = 1; ws <= 7; ++ws) {
+        const int64_t first = weekyear::FirstDayOfYear(9999, ws);
+        const int64_t last = std::min<int64_t>(weekyear::FirstDayOfYear(10000, ws) - 1, DateValue::kLastDay);
+        for (int64_t day = first; day <= last; ++day) {
+            const DateValue date = DateValue::FromDayNumber(day);
+            const int week = ToWeekDate(date.ToSysDays(), weekyear::SixDayRule(ws)).week;
+            ASSERT_EQ(du.RetWeekNumber(date, Variant(DateValue::FromDayNumber(first)), ws).Integer(), week)
+                << "week start " << ws << ", " << Format(date, "mm/dd/yyyy");
+        }
+        EXPECT_NO_THROW((void)du.RetWeekNumber(D(9999, 12, 31), Missing, ws));
+    }
 }
 
 TEST(RetFirstDayAndRetLastDay, GiveTheDaysOfANumberedWeekAsText) {

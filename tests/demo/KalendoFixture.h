@@ -10,7 +10,7 @@
 
 #include "kalendo/demo/frmKalendo.h"
 #include "kalendo/platform/datelib/DateValue.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 
 namespace kalendo::test {
 

@@ -13,7 +13,7 @@
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
 #include "kalendo/platform/datelib/Conversions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 
 int main(int argc, char** argv) {
     using namespace kalendo;

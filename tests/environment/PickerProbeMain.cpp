@@ -9,7 +9,7 @@
 
 #include "kalendo/calendar/frmCalendar.h"
 #include "kalendo/platform/datelib/Conversions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 
 int main(int argc, char** argv) {
     using namespace kalendo;

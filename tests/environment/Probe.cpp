@@ -5,12 +5,13 @@
 #include <ctime>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/support/ControlDoubles.h"
 
 namespace kalendo::probe {
@@ -55,6 +56,8 @@ std::string Numbers() {
         return text + (CDate(text) == moment ? " reads back" : " does not read back");
     });
     out += Line("age", [] { return du.RetAge(DateSerial(1990, 5, 20), DateSerial(2003, 3, 15)); });
+    out += Line("infinity", [] { return CStr(std::numeric_limits<double>::infinity()); });
+    out += Line("isTrue", [] { return CStr(CBool(Variant(std::string("TRUE")))); });
     return out;
 }
 

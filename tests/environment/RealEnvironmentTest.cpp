@@ -115,6 +115,16 @@ TEST(RegionalFirstDay, FollowsTheLocaleTheProgramSets) {
     EXPECT_EQ(got.at("firstAfterB"), "7");
 }
 
+// A program that says "C" gets C's week (Sunday), not the environment's, even though glibc
+// leaves no trace of that call in a program that starts in "C"; the locale it sets next counts.
+TEST(RegionalFirstDay, OfAnExplicitCLocaleIsCs) {
+    RequireLocale("de_DE.UTF-8");
+    RequireLocale("ar_EG.UTF-8");
+    const Report got = Probe("kalendo_environment_probe", {"setlocale", "C", "ar_EG.UTF-8"}, {{"LANG", "de_DE.UTF-8"}});
+    EXPECT_EQ(got.at("firstAfterA"), "1");
+    EXPECT_EQ(got.at("firstAfterB"), "7");
+}
+
 #ifdef KALENDO_QT_PROBE
 TEST(RegionalFirstDay, OfAQtProgramIsItsLocales) {
     RequireLocale("de_DE.UTF-8");
@@ -131,6 +141,15 @@ TEST(NumberTexts, OfAQtProgramUnderAGermanLocaleAreTheCLocales) {
     EXPECT_EQ(german.at("readBack"), "7.5");
     EXPECT_EQ(german.at("julianWeek"), "2");
     EXPECT_EQ(german, c);
+}
+
+// A Turkish locale's case rules (toupper leaves 'i' alone) do not reach number texts either.
+TEST(NumberTexts, OfAQtProgramUnderATurkishLocaleAreTheCLocales) {
+    RequireLocale("tr_TR.UTF-8");
+    const Report c = Probe("kalendo_environment_probe", {"numbers"}, {{"LANG", "C"}});
+    const Report turkish = Probe("kalendo_qt_environment_probe", {"numbers"}, {{"LANG", "tr_TR.UTF-8"}});
+    EXPECT_EQ(turkish.at("infinity"), "INF");
+    EXPECT_EQ(turkish, c);
 }
 #endif
 
@@ -259,6 +278,23 @@ TEST(RealClock, TheLastSecondOfTheYearIsStillToday) {
     EXPECT_EQ(got.at("time"), "23:59:59");
     EXPECT_EQ(got.at("shift"), "2");
     EXPECT_EQ(got.at("firstDayOfYear"), "01/05/2026");
+#endif
+}
+
+// A clock beyond 2262, where a 64-bit count of nanoseconds ends, still gives today: the clock is
+// read in seconds. Years late in the range, each for the date and the time of day.
+TEST(RealClock, ReadsEveryYearOfTheRange) {
+#if defined(KALENDO_SANITIZED)
+    GTEST_SKIP() << "libfaketime hangs the start of a sanitized program; the unsanitized build runs this test";
+#elif !defined(KALENDO_FAKETIME)
+    FAIL() << "libfaketime is not installed; scripts/setup installs it";
+#else
+    for (const char* year : {"2263", "5000", "9999"}) {
+        const Report got = Probe("kalendo_environment_probe", {"clock"}, ClockAt(std::string(year) + "-12-31 23:58:00"));
+        EXPECT_EQ(got.at("date"), std::string("12/31/") + year);
+        EXPECT_EQ(got.at("nowDate"), std::string("12/31/") + year);
+        EXPECT_EQ(got.at("time").substr(0, 5), "23:58") << year;
+    }
 #endif
 }
 

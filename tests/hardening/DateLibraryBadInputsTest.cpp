@@ -35,6 +35,11 @@ TEST(DateLibraryBadInputs, DatesOutsideTheRangeAreNamedByTheirOwnDayCount) {
          "-657435 days"},
         {"the day after 31 December 9999", [] { DateValue::FromDayNumber(DateValue::kLastDay + 1); },
          DateErrorKind::Range, "2958466 days"},
+        // ... and by their date, where they have one.
+        {"31 December 99 by its date", [] { DateValue::FromDayNumber(DateValue::kFirstDay - 1); }, DateErrorKind::Range,
+         "the date 31 December 99 (-657435 days"},
+        {"1 January 10000 by its date", [] { DateValue::FromDayNumber(DateValue::kLastDay + 1); }, DateErrorKind::Range,
+         "the date 1 January 10000 (2958466 days"},
         // Day counts far beyond what a 64-bit integer holds must not be described as some other count.
         {"a serial of 1E+300", [] { DateValue::FromSerial(1e300); }, DateErrorKind::Range, "1E+300 days"},
         {"a linear count of -1E+300", [] { DateValue::FromLinear(-1e300); }, DateErrorKind::Range, "-1E+300 days"},

@@ -12,7 +12,7 @@
 
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/platform/datelib/Conversions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/dates/TestSupport.h"
 
 namespace kalendo {
@@ -49,11 +49,11 @@ TEST(WeekStartVariable, KeepsOrTakesTheValueTheOperationsAllow) {
     using Resolving = std::function<void(const Variant& first, DateValue on, int32_t& weekStart)>;
     const struct {
         const char* name;
-        bool countsWeeks;  // needs the next year's first day, which a first day in 9999 lacks
+        bool countsWeeks;  // needs the next year's first day, which a first day in 9999 lacks (a week number only caps by the count)
         Resolving call;
     } operations[] = {
         {"WeeksInAYear", true, [](const Variant& f, DateValue, int32_t& ws) { du.WeeksInAYear(f, Year16(2003), ws); }},
-        {"RetWeekNumber", true, [](const Variant& f, DateValue on, int32_t& ws) { du.RetWeekNumber(on, f, ws); }},
+        {"RetWeekNumber", false, [](const Variant& f, DateValue on, int32_t& ws) { du.RetWeekNumber(on, f, ws); }},
         {"RetFirstDay", false, [](const Variant& f, DateValue, int32_t& ws) { du.RetFirstDay(10, f, Year16(2003), ws); }},
         {"RetLastDay", false, [](const Variant& f, DateValue, int32_t& ws) { du.RetLastDay(10, f, Year16(2003), ws); }},
     };

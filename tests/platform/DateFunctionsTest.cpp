@@ -5,7 +5,7 @@
 
 #include "kalendo/platform/datelib/DateError.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/platform/TestDates.h"
 
 namespace kalendo {

@@ -10,7 +10,7 @@
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateError.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/dates/TestSupport.h"
 #include "tests/sweeps/CalendarOracle.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kalendo/platform/datelib/Conversions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/walk/PickerSession.h"
 
 namespace kalendo::walk {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kalendo/platform/datelib/Conversions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/walk/PickerSession.h"
 
 namespace kalendo::walk {

@@ -28,7 +28,7 @@
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateError.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/support/ControlDoubles.h"
 #include "tests/walk/HandlerErrors.h"
 #include "tests/walk/Invariants.h"

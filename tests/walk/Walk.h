@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kalendo/platform/controls/TextControl.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/walk/Actions.h"
 #include "tests/walk/HandlerErrors.h"
 

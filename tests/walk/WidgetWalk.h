@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/walk/Actions.h"
 
 class QWidget;

@@ -11,7 +11,7 @@
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/platform/datelib/Conversions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "kalendo/widgets/MonthView.h"
 #include "tests/widgets/PointsRight.h"
 

@@ -16,7 +16,7 @@
 #include "kalendo/widgets/Contrast.h"
 #include "kalendo/widgets/MonthView.h"
 #include "kalendo/platform/datelib/Conversions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 
 namespace kalendo {
 namespace {

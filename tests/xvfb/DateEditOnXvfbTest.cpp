@@ -12,7 +12,7 @@
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
 #include "kalendo/platform/datelib/Conversions.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 #include "tests/xvfb/XvfbServer.h"
 
 namespace kalendo {

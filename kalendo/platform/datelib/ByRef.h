@@ -10,7 +10,7 @@
 
 namespace kalendo {
 
-namespace detail {
+namespace datelib {
 
 [[noreturn]] KALENDO_DATELIB_EXPORT void ThrowArgumentOverflow(double value, int bits);
 
@@ -37,7 +37,7 @@ T ConvertArgument(U value) {
     }
 }
 
-}  // namespace detail
+}  // namespace datelib
 
 // A parameter passed by reference that the caller may also leave out or give as a plain value.
 // Given a variable of its type it refers to it, so the callee's writes reach the caller; given a
@@ -86,7 +86,7 @@ private:
     static T Convert(U&& value) {
         using V = std::remove_cvref_t<U>;
         if constexpr (std::is_arithmetic_v<T> && std::is_arithmetic_v<V>) {
-            return detail::ConvertArgument<T>(value);
+            return datelib::ConvertArgument<T>(value);
         } else {
             return T(std::forward<U>(value));
         }

@@ -1,11 +1,14 @@
 #include "kalendo/platform/datelib/Conversions.h"
 
+#include "kalendo/platform/datelib/DateParts.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "kalendo/platform/datelib/DateError.h"
+#include "kalendo/platform/datelib/DateParts.h"
 
 namespace kalendo {
 
@@ -44,7 +47,7 @@ std::string NumberToText(double number) {
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general,
                                        nearLimit ? 17 : 15);
     std::string text(buffer, written.ptr);
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));  // 1E+20, NAN, INF
+    for (char& c : text) c = datelib::AsciiUpper(c);  // 1E+20, NAN, INF
     return text;
 }
 
@@ -130,7 +133,7 @@ bool CBool(const Variant& value) {
         auto equalsIgnoringCase = [&s](std::string_view word) {
             if (s.size() != word.size()) return false;
             for (size_t i = 0; i < s.size(); ++i)
-                if (std::tolower(static_cast<unsigned char>(s[i])) != word[i]) return false;
+                if (datelib::AsciiLower(s[i]) != word[i]) return false;
             return true;
         };
         if (equalsIgnoringCase("true")) return true;

@@ -19,13 +19,13 @@ const char* DateErrorKindName(DateErrorKind kind) {
 DateError::DateError(DateErrorKind kind, const std::string& message)
     : std::runtime_error(std::string(DateErrorKindName(kind)) + ": " + message), kind_(kind) {}
 
-namespace detail {
+namespace datelib {
 
 void ThrowArgumentOverflow(double value, int bits) {
     throw DateError(DateErrorKind::Overflow, "the argument " + NumberToText(value) + " does not fit in the " +
                                                  std::to_string(bits) + "-bit integer it is passed as");
 }
 
-}  // namespace detail
+}  // namespace datelib
 
 }  // namespace kalendo

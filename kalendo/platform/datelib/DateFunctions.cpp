@@ -9,11 +9,11 @@
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateError.h"
 #include "kalendo/platform/datelib/DateParts.h"
-#include "kalendo/platform/datelib/Environment.h"
+#include "kalendo/platform/environment/Environment.h"
 
 namespace kalendo {
 
-namespace detail {
+namespace datelib {
 
 DateParts SplitDate(DateValue date) {
     int64_t seconds = std::llround(date.Linear() * 86400.0);
@@ -27,29 +27,33 @@ DateParts SplitDate(DateValue date) {
     return {day, c.year, c.month, c.day, static_cast<int32_t>(secondOfDay)};
 }
 
-int32_t ResolveFirstDayOfWeek(int32_t firstDayOfWeek) {
-    if (firstDayOfWeek == 0) return environment::FirstDayOfWeek();
-    if (firstDayOfWeek < 0 || firstDayOfWeek > 7) {
+void RequireWeekStart(int32_t code, const char* parameter) {
+    if (code < 0 || code > 7) {
         throw DateError(DateErrorKind::InvalidArgument,
-                        "first day of the week " + std::to_string(firstDayOfWeek) +
-                            " is outside 0 to 7 (0 regional setting, 1 Sunday ... 7 Saturday)");
+                        std::string(parameter) + " " + std::to_string(code) +
+                            " is no week start: give 1 (Sunday) to 7 (Saturday), or 0 for the regional first day of the week");
     }
-    return firstDayOfWeek;
 }
 
-}  // namespace detail
+int32_t ResolveWeekStart(int32_t code, const char* parameter) {
+    if (code >= 1 && code <= 7) return code;
+    RequireWeekStart(code, parameter);
+    return environment::FirstDayOfWeek();
+}
+
+}  // namespace datelib
 
 namespace {
 
-using detail::DateParts;
-using detail::SplitDate;
+using datelib::DateParts;
+using datelib::SplitDate;
 
 enum class Interval { Year, Quarter, Month, DayOfYear, Day, Weekday, Week, Hour, Minute, Second };
 
 Interval ParseInterval(std::string_view text) {
     char buf[5] = {};
     if (text.size() >= 1 && text.size() <= 4) {
-        for (size_t i = 0; i < text.size(); ++i) buf[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+        for (size_t i = 0; i < text.size(); ++i) buf[i] = datelib::AsciiLower(text[i]);
         std::string_view t(buf, text.size());
         if (t == "yyyy") return Interval::Year;
         if (t == "q") return Interval::Quarter;
@@ -79,9 +83,9 @@ void CheckFirstWeekOfYear(int32_t firstWeekOfYear) {
 int64_t FirstWeekStart(int64_t year, int32_t firstDay, int32_t firstWeekOfYear) {
     int64_t jan1 = DayNumberFromCivil(year, 1, 1);
     switch (firstWeekOfYear) {
-        case 2: return detail::WeekStartOnOrBefore(jan1 + 3, firstDay);  // the week that holds 4 January
-        case 3: return detail::WeekStartOnOrBefore(jan1 + 6, firstDay);  // the first week wholly in the year
-        default: return detail::WeekStartOnOrBefore(jan1, firstDay);     // the week that holds 1 January
+        case 2: return civil::WeekStartOnOrBefore(jan1 + 3, firstDay);  // the week that holds 4 January
+        case 3: return civil::WeekStartOnOrBefore(jan1 + 6, firstDay);  // the first week wholly in the year
+        default: return civil::WeekStartOnOrBefore(jan1, firstDay);     // the week that holds 1 January
     }
 }
 
@@ -129,15 +133,15 @@ DateValue DateAdd(std::string_view interval, double number, DateValue date) {
 
 int64_t DateDiff(std::string_view interval, DateValue a, DateValue b, int32_t firstDayOfWeek, int32_t firstWeekOfYear) {
     Interval kind = ParseInterval(interval);
-    int32_t firstDay = detail::ResolveFirstDayOfWeek(firstDayOfWeek);
+    int32_t firstDay = datelib::ResolveWeekStart(firstDayOfWeek, "FirstDayOfWeek");
     CheckFirstWeekOfYear(firstWeekOfYear);
     switch (kind) {
         case Interval::DayOfYear:
         case Interval::Day: return b.DayNumber() - static_cast<int64_t>(a.DayNumber());
         case Interval::Weekday: return (b.DayNumber() - static_cast<int64_t>(a.DayNumber())) / 7;
         case Interval::Week:
-            return (detail::WeekStartOnOrBefore(b.DayNumber(), firstDay) -
-                    detail::WeekStartOnOrBefore(a.DayNumber(), firstDay)) /
+            return (civil::WeekStartOnOrBefore(b.DayNumber(), firstDay) -
+                    civil::WeekStartOnOrBefore(a.DayNumber(), firstDay)) /
                    7;
         case Interval::Month:
         case Interval::Quarter:
@@ -165,7 +169,7 @@ int64_t DateDiff(std::string_view interval, DateValue a, DateValue b, int32_t fi
 
 int32_t DatePart(std::string_view interval, DateValue date, int32_t firstDayOfWeek, int32_t firstWeekOfYear) {
     Interval kind = ParseInterval(interval);
-    int32_t firstDay = detail::ResolveFirstDayOfWeek(firstDayOfWeek);
+    int32_t firstDay = datelib::ResolveWeekStart(firstDayOfWeek, "FirstDayOfWeek");
     CheckFirstWeekOfYear(firstWeekOfYear);
     DateParts p = SplitDate(date);
     switch (kind) {
@@ -174,12 +178,12 @@ int32_t DatePart(std::string_view interval, DateValue date, int32_t firstDayOfWe
         case Interval::Month: return p.month;
         case Interval::DayOfYear: return static_cast<int32_t>(p.dayNumber - DayNumberFromCivil(p.year, 1, 1) + 1);
         case Interval::Day: return p.day;
-        case Interval::Weekday: return (detail::WeekdayCodeOfDayNumber(p.dayNumber) - firstDay + 7) % 7 + 1;
+        case Interval::Weekday: return civil::PlaceInWeek(civil::WeekdayCodeOfDayNumber(p.dayNumber), firstDay);
         case Interval::Week: {
             // A date before week 1 belongs to the last week of the year before.
             int64_t start = FirstWeekStart(p.year, firstDay, firstWeekOfYear);
             if (p.dayNumber < start) start = FirstWeekStart(p.year - 1, firstDay, firstWeekOfYear);
-            return static_cast<int32_t>((detail::WeekStartOnOrBefore(p.dayNumber, firstDay) - start) / 7 + 1);
+            return static_cast<int32_t>((civil::WeekStartOnOrBefore(p.dayNumber, firstDay) - start) / 7 + 1);
         }
         case Interval::Hour: return p.secondOfDay / 3600;
         case Interval::Minute: return p.secondOfDay / 60 % 60;
@@ -189,8 +193,8 @@ int32_t DatePart(std::string_view interval, DateValue date, int32_t firstDayOfWe
 }
 
 int32_t Weekday(DateValue date, int32_t firstDayOfWeek) {
-    int32_t firstDay = detail::ResolveFirstDayOfWeek(firstDayOfWeek);
-    return (detail::WeekdayCodeOfDayNumber(date.DayNumber()) - firstDay + 7) % 7 + 1;
+    int32_t firstDay = datelib::ResolveWeekStart(firstDayOfWeek, "FirstDayOfWeek");
+    return civil::PlaceInWeek(civil::WeekdayCodeOfDayNumber(date.DayNumber()), firstDay);
 }
 
 int32_t Year(DateValue date) { return SplitDate(date).year; }
@@ -201,15 +205,15 @@ int32_t Minute(DateValue date) { return SplitDate(date).secondOfDay / 60 % 60; }
 int32_t Second(DateValue date) { return SplitDate(date).secondOfDay % 60; }
 
 DateValue DateSerial(int32_t year, int32_t month, int32_t day) {
-    int64_t total = detail::WidenTwoDigitYear(year) * 12 + (static_cast<int64_t>(month) - 1);
+    int64_t total = datelib::WidenTwoDigitYear(year) * 12 + (static_cast<int64_t>(month) - 1);
     int64_t y = total / 12 - (total % 12 < 0);
     int64_t m = total - y * 12 + 1;
     return DateValue::FromDayNumber(DayNumberFromCivil(y, m, 1) + (static_cast<int64_t>(day) - 1));
 }
 
-DateValue Now() { return environment::CurrentMoment(); }
+DateValue Now() { return DateValue::FromLocalSeconds(environment::CurrentMoment()); }
 DateValue Date() { return Now().DateOnly(); }
-DateValue Time() { return DateValue::FromLinear(detail::SplitDate(Now()).secondOfDay / 86400.0); }
+DateValue Time() { return DateValue::FromLinear(datelib::SplitDate(Now()).secondOfDay / 86400.0); }
 
 bool IsDate(const Variant& value) {
     if (value.Kind() == VariantKind::Date) return true;

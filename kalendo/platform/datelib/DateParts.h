@@ -4,7 +4,7 @@
 
 #include "kalendo/platform/datelib/DateValue.h"
 
-namespace kalendo::detail {
+namespace kalendo::datelib {
 
 // A moment split into its calendar day and its time of day, rounded to the nearest second
 // (so 23:59:59.8 counts as the next midnight, but never beyond 31 December 9999).
@@ -18,20 +18,17 @@ struct DateParts {
 
 DateParts SplitDate(DateValue date);
 
-// Sunday-based weekday code (1 Sunday ... 7 Saturday) of a day number.
-inline int32_t WeekdayCodeOfDayNumber(int64_t dayNumber) {
-    int64_t r = (dayNumber + 6) % 7;  // day 0, 30 December 1899, was a Saturday
-    if (r < 0) r += 7;
-    return static_cast<int32_t>(r) + 1;
-}
+// The weekday code (1 Sunday ... 7 Saturday) a week-start argument stands for: 1 to 7 as given, 0
+// the regional first day of the week; anything else is an invalid-argument error that names
+// `parameter`. Every layer that takes a week start reads it here.
+KALENDO_DATELIB_EXPORT int32_t ResolveWeekStart(int32_t code, const char* parameter);
+// The same check without reading the regional day: an invalid-argument error outside 0 to 7.
+KALENDO_DATELIB_EXPORT void RequireWeekStart(int32_t code, const char* parameter);
 
-// The latest day on or before `dayNumber` that falls on weekday code `weekStart` (1..7).
-inline int64_t WeekStartOnOrBefore(int64_t dayNumber, int32_t weekStart) {
-    return dayNumber - (WeekdayCodeOfDayNumber(dayNumber) - weekStart + 7) % 7;
-}
-
-// Resolves a first day of the week (0 = regional) and checks it; an invalid-argument error outside 0..7.
-int32_t ResolveFirstDayOfWeek(int32_t firstDayOfWeek);
+// ASCII case, whatever LC_CTYPE says: a Turkish locale's toupper leaves 'i' alone, which would
+// write +infinity as "iNF".
+[[nodiscard]] constexpr char AsciiUpper(char c) noexcept { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+[[nodiscard]] constexpr char AsciiLower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The year a date text or DateSerial means by `year`: 0..29 are 2000..2029, 30..99 are 1930..1999.
 inline int64_t WidenTwoDigitYear(int64_t year) {
@@ -40,4 +37,4 @@ inline int64_t WidenTwoDigitYear(int64_t year) {
     return year;
 }
 
-}  // namespace kalendo::detail
+}  // namespace kalendo::datelib

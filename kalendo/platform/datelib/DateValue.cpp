@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kalendo/core/DayText.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateError.h"
 
@@ -10,15 +11,17 @@ namespace kalendo {
 
 namespace {
 
-// Days from 1 January 1970 to 30 December 1899, the day numbers' origin.
-constexpr int64_t kEpochShift = 25569;
 // Half a second in days: moments are compared to the second when split into day and time.
 constexpr double kHalfSecond = 0.5 / 86400.0;
 
 [[noreturn]] void ThrowOutOfRange(double linear) {
-    // The day count as a number text: a cast to an integer type is undefined beyond its range.
-    std::string what = std::isfinite(linear) ? "a date " + NumberToText(std::floor(linear)) + " days from 30 December 1899"
-                                             : "a date that is not a finite number";
+    // The date where it has one; a cast to an integer type is undefined beyond its range, so a
+    // day count beyond every civil year stays a number text.
+    const double day = std::floor(linear);
+    std::string what = !std::isfinite(linear) ? "a date that is not a finite number"
+                       : std::fabs(day) < 1e12 ? "the date " + civil::DayText(civil::DaysFromDayNumber(static_cast<int64_t>(day))) +
+                                                     " (" + NumberToText(day) + " days from 30 December 1899)"
+                                               : "a date " + NumberToText(day) + " days from 30 December 1899";
     throw DateError(DateErrorKind::Range,
                     what + " lies outside 1 January 100 to 31 December 9999, the dates that can be represented");
 }
@@ -26,8 +29,6 @@ constexpr double kHalfSecond = 0.5 / 86400.0;
 bool InRange(double linear) {
     return linear >= DateValue::kFirstDay && linear < static_cast<double>(DateValue::kLastDay) + 1.0;
 }
-
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 }  // namespace
 
@@ -46,7 +47,7 @@ DateValue DateValue::FromLinear(double linear) {
     return DateValue(linear);
 }
 
-double DateValue::Serial() const {
+double DateValue::Serial() const noexcept {
     double day = std::floor(linear_);
     if (day >= 0) return linear_;
     return day - (linear_ - day);
@@ -54,14 +55,17 @@ double DateValue::Serial() const {
 
 // Rounded to the second, as dates are split into day and time, but never beyond the last day:
 // the last half second of 31 December 9999 would otherwise round into a day that cannot exist.
-int32_t DateValue::DayNumber() const {
-    return std::min(static_cast<int32_t>(std::floor(linear_ + kHalfSecond)), kLastDay);
+int32_t DateValue::DayNumber() const noexcept {
+    // floor by a cast: exact for the range's values, and without a call into the maths library.
+    const double shifted = linear_ + kHalfSecond;
+    const auto day = static_cast<int32_t>(shifted);
+    return std::min(day - (static_cast<double>(day) > shifted ? 1 : 0), kLastDay);
 }
 
-double DateValue::TimeOfDay() const { return linear_ - std::floor(linear_); }
+double DateValue::TimeOfDay() const noexcept { return linear_ - std::floor(linear_); }
 
 // The day as DayNumber rounds it, so Date() and Day(Now()) agree also in a day's last half second.
-DateValue DateValue::DateOnly() const { return DateValue(static_cast<double>(DayNumber())); }
+DateValue DateValue::DateOnly() const noexcept { return DateValue(static_cast<double>(DayNumber())); }
 
 DateValue DateValue::AddDays(double days) const { return FromLinear(linear_ + days); }
 
@@ -70,8 +74,7 @@ DateValue DateValue::FromChrono(std::chrono::sys_days day, std::chrono::seconds 
         throw DateError(DateErrorKind::InvalidArgument, "a time of day of " + std::to_string(timeOfDay.count()) +
                                                             " seconds is outside 0 to 86399");
     }
-    const int64_t dayNumber = static_cast<int64_t>(day.time_since_epoch().count()) + kEpochShift;
-    return FromDayNumber(dayNumber, static_cast<double>(timeOfDay.count()) / 86400.0);
+    return FromDayNumber(civil::DayNumberFromSysDays(day), static_cast<double>(timeOfDay.count()) / 86400.0);
 }
 
 DateValue DateValue::FromChrono(std::chrono::year_month_day date, std::chrono::seconds timeOfDay) {
@@ -84,44 +87,46 @@ DateValue DateValue::FromChrono(std::chrono::year_month_day date, std::chrono::s
     return FromChrono(std::chrono::sys_days{date}, timeOfDay);
 }
 
-std::chrono::sys_days DateValue::ToSysDays() const {
-    return std::chrono::sys_days{std::chrono::days{DayNumber() - kEpochShift}};
+std::chrono::sys_days DateValue::ToSysDays() const noexcept {
+    return civil::SysDaysFromDayNumber(DayNumber());
 }
 
-std::chrono::seconds DateValue::SecondOfDay() const {
+std::chrono::seconds DateValue::SecondOfDay() const noexcept {
     const double second = std::round((linear_ - static_cast<double>(DayNumber())) * 86400.0);
     return std::chrono::seconds{static_cast<int64_t>(std::clamp(second, 0.0, 86399.0))};
 }
 
-// Civil-date conversions after Howard Hinnant's public-domain algorithms.
-int64_t DayNumberFromCivil(int64_t year, int64_t month, int64_t day) {
-    year -= month <= 2;
-    const int64_t era = FloorDiv(year, 400);
-    const int64_t yoe = year - era * 400;
-    const int64_t mp = (month + 9) % 12;
-    const int64_t doy = (153 * mp + 2) / 5 + day - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468 + kEpochShift;
+CivilDate CivilFromDayNumber(int64_t dayNumber) noexcept {
+    const civil::Date date = civil::CivilFromDays(civil::DaysFromDayNumber(dayNumber));
+    return {static_cast<int32_t>(date.year), date.month, date.day};
 }
 
-CivilDate CivilFromDayNumber(int64_t dayNumber) {
-    const int64_t z = dayNumber - kEpochShift + 719468;
-    const int64_t era = FloorDiv(z, 146097);
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int64_t day = doy - (153 * mp + 2) / 5 + 1;
-    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
-    const int64_t year = yoe + era * 400 + (month <= 2);
-    return {static_cast<int32_t>(year), static_cast<int32_t>(month), static_cast<int32_t>(day)};
+int64_t DayNumberFromCivil(int64_t year, int64_t month, int64_t day) noexcept {
+    return civil::DayNumberFromDays(civil::DaysFromCivil(year, month, day));
 }
 
-bool IsGregorianLeapYear(int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsGregorianLeapYear(int64_t year) noexcept { return civil::IsLeapYear(year); }
 
-int32_t DaysInMonth(int64_t year, int32_t month) {
-    static constexpr int32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsGregorianLeapYear(year) ? 29 : kDays[month - 1];
+int32_t DaysInMonth(int64_t year, int32_t month) noexcept { return civil::DaysInMonth(year, month); }
+
+DateValue DateValue::FromLocalSeconds(std::chrono::local_seconds moment) {
+    const auto seconds = moment.time_since_epoch().count();
+    const int64_t days = civil::FloorDivide(seconds, 86400);
+    return FromDayNumber(civil::DayNumberFromDays(days), static_cast<double>(seconds - days * 86400) / 86400.0);
+}
+
+std::chrono::local_seconds ToLocalSeconds(DateValue moment) noexcept {
+    int64_t day = moment.DayNumber();
+    double second = std::floor((moment.Linear() - static_cast<double>(day)) * 86400.0 + 1e-3);
+    if (second < 0) {
+        day -= 1;
+        second += 86400;
+    } else if (second >= 86400) {
+        if (day < DateValue::kLastDay) ++day, second -= 86400;
+        else second = 86399;
+    }
+    return std::chrono::local_seconds{std::chrono::seconds{civil::DaysFromDayNumber(day) * 86400 +
+                                                           static_cast<int64_t>(second)}};
 }
 
 }  // namespace kalendo

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kalendo/platform/datelib/DatelibExport.h"
+#include "kalendo/core/Civil.h"
 
 namespace kalendo {
 
@@ -38,15 +39,18 @@ public:
     static DateValue FromChrono(std::chrono::sys_days day, std::chrono::seconds timeOfDay = {});
     static DateValue FromChrono(std::chrono::year_month_day date, std::chrono::seconds timeOfDay = {});
     // The day and the second of the day, split to the nearest second as everywhere in the library.
-    std::chrono::sys_days ToSysDays() const;
-    std::chrono::year_month_day ToYearMonthDay() const { return std::chrono::year_month_day{ToSysDays()}; }
-    std::chrono::seconds SecondOfDay() const;
+    [[nodiscard]] std::chrono::sys_days ToSysDays() const noexcept;
+    [[nodiscard]] std::chrono::year_month_day ToYearMonthDay() const noexcept { return std::chrono::year_month_day{ToSysDays()}; }
+    [[nodiscard]] std::chrono::seconds SecondOfDay() const noexcept;
 
-    double Serial() const;
-    double Linear() const { return linear_; }
-    int32_t DayNumber() const;   // the day of the moment rounded to the second, never beyond the last day
-    double TimeOfDay() const;    // 0 <= t < 1
-    DateValue DateOnly() const;  // midnight of DayNumber()
+    // Local time in whole seconds, as the clock gives it: a range error outside the date range.
+    static DateValue FromLocalSeconds(std::chrono::local_seconds moment);
+
+    [[nodiscard]] double Serial() const noexcept;
+    [[nodiscard]] double Linear() const noexcept { return linear_; }
+    [[nodiscard]] int32_t DayNumber() const noexcept;   // the day of the moment rounded to the second, never beyond the last day
+    [[nodiscard]] double TimeOfDay() const noexcept;    // 0 <= t < 1
+    [[nodiscard]] DateValue DateOnly() const noexcept;  // midnight of DayNumber()
 
     // Moves by a (possibly fractional) number of days; a range error when the result leaves the range.
     DateValue AddDays(double days) const;
@@ -62,15 +66,20 @@ private:
     double linear_ = 0.0;
 };
 
-// Proleptic Gregorian civil date of a day number and back; no range checks.
+// A moment cut to its whole local second (a millisecond of slack keeps a moment given as a whole
+// second, whose double may lie a hair below it, on that second), so that it can pin the clock.
+[[nodiscard]] KALENDO_DATELIB_EXPORT std::chrono::local_seconds ToLocalSeconds(DateValue moment) noexcept;
+
+// Proleptic Gregorian civil date of a day number and back; no range checks. Day numbers are the
+// kernel's day counts shifted to 30 December 1899.
 struct CivilDate {
     int32_t year;
     int32_t month;  // 1..12
     int32_t day;    // 1..31
 };
-KALENDO_DATELIB_EXPORT CivilDate CivilFromDayNumber(int64_t dayNumber);
-KALENDO_DATELIB_EXPORT int64_t DayNumberFromCivil(int64_t year, int64_t month, int64_t day);
-KALENDO_DATELIB_EXPORT bool IsGregorianLeapYear(int64_t year);
-KALENDO_DATELIB_EXPORT int32_t DaysInMonth(int64_t year, int32_t month);
+[[nodiscard]] KALENDO_DATELIB_EXPORT CivilDate CivilFromDayNumber(int64_t dayNumber) noexcept;
+[[nodiscard]] KALENDO_DATELIB_EXPORT int64_t DayNumberFromCivil(int64_t year, int64_t month, int64_t day) noexcept;
+[[nodiscard]] KALENDO_DATELIB_EXPORT bool IsGregorianLeapYear(int64_t year) noexcept;
+[[nodiscard]] KALENDO_DATELIB_EXPORT int32_t DaysInMonth(int64_t year, int32_t month) noexcept;
 
 }  // namespace kalendo

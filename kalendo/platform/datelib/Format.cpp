@@ -73,7 +73,7 @@ std::string FormatNumber(double x, std::string_view pattern) {
 class DateFormatter {
 public:
     DateFormatter(DateValue date, int32_t firstDay, int32_t firstWeek)
-        : date_(date), p_(detail::SplitDate(date)), firstDay_(firstDay), firstWeek_(firstWeek) {}
+        : date_(date), p_(datelib::SplitDate(date)), firstDay_(firstDay), firstWeek_(firstWeek) {}
 
     std::string Apply(std::string_view pattern) {
         twelveHour_ = HasMarker(pattern);
@@ -141,7 +141,7 @@ private:
         switch (code) {
             case 'd':
                 if (run <= 2) AppendPadded(out, p_.day, run);
-                else if (run == 3 || run == 4) out += WeekdayName(detail::WeekdayCodeOfDayNumber(p_.dayNumber), run == 3);
+                else if (run == 3 || run == 4) out += WeekdayName(civil::WeekdayCodeOfDayNumber(p_.dayNumber), run == 3);
                 else if (run == 5) out += DateToText(date_.DateOnly());
                 else out += DateFormatter(date_, firstDay_, firstWeek_).Apply("dddd, mmmm d, yyyy");
                 break;
@@ -171,7 +171,7 @@ private:
     }
 
     DateValue date_;
-    detail::DateParts p_;
+    datelib::DateParts p_;
     int32_t firstDay_;
     int32_t firstWeek_;
     bool twelveHour_ = false;
@@ -180,7 +180,7 @@ private:
 }  // namespace
 
 std::string Format(const Variant& value, std::string_view pattern, int32_t firstDayOfWeek, int32_t firstWeekOfYear) {
-    int32_t firstDay = detail::ResolveFirstDayOfWeek(firstDayOfWeek);
+    int32_t firstDay = datelib::ResolveWeekStart(firstDayOfWeek, "FirstDayOfWeek");
     if (firstWeekOfYear < 0 || firstWeekOfYear > 3) {
         throw DateError(DateErrorKind::InvalidArgument,
                         "first week of the year " + std::to_string(firstWeekOfYear) + " is outside 0 to 3");

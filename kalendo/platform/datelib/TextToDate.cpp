@@ -85,7 +85,7 @@ bool ScanDate(Scanner& sc, CalendarDay& out) {
         out = {a, b, c};
     } else {
         if (!sc.Number(4, c, dc)) return false;
-        out = {dc <= 2 ? detail::WidenTwoDigitYear(c) : c, a, b};
+        out = {dc <= 2 ? datelib::WidenTwoDigitYear(c) : c, a, b};
     }
     return true;
 }
@@ -163,7 +163,7 @@ DateValue DateFromText(std::string_view text) {
 }
 
 std::string DateToText(DateValue date) {
-    detail::DateParts p = detail::SplitDate(date);
+    datelib::DateParts p = datelib::SplitDate(date);
     char buffer[40];
     int h = p.secondOfDay / 3600, m = p.secondOfDay / 60 % 60, s = p.secondOfDay % 60;
     if (p.dayNumber == 0 && p.secondOfDay != 0) {
