@@ -24,17 +24,15 @@ constexpr double kTimeTop = 3795;
 // The window's outer height without the time fields.
 constexpr double kHeightWithoutTime = 4800;
 
-void DesignArrowPair(forms::ControlArray<forms::CommandButton>& pair, frmCalendar* window, double previousLeft,
+void DesignArrowPair(forms::ControlArray<picker::ArrowButton>& pair, frmCalendar* window, double previousLeft,
                      double nextLeft, int tabIndex, const char* unit) {
-    using picker::ArrowDirection;
-    forms::CommandButton& previous = pair.Add(0, window);
+    using Way = picker::ArrowButton::Way;
+    forms::CommandButton& previous = pair.Add(0, window, Way::Back);
     previous.Move(previousLeft, 30, 330, 435);
-    previous.SetPicture(picker::ArrowPicture(ArrowDirection::Left), picker::kArrowMask);
     previous.SetTabIndex(tabIndex);
     previous.setAccessibleName(QStringLiteral("Previous %1").arg(QLatin1String(unit)));
-    forms::CommandButton& next = pair.Add(1, window);
+    forms::CommandButton& next = pair.Add(1, window, Way::On);
     next.Move(nextLeft, 30, 330, 435);
-    next.SetPicture(picker::ArrowPicture(ArrowDirection::Right), picker::kArrowMask);
     next.SetTabIndex(tabIndex + 1);
     next.setAccessibleName(QStringLiteral("Next %1").arg(QLatin1String(unit)));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kalendo/MonthModel.h"
+#include "kalendo/calendar/ArrowButton.h"
 #include "kalendo/calendar/MonthGridView.h"
 #include "kalendo/platform/datelib/DateValue.h"
 #include "kalendo/platform/datelib/Variant.h"
@@ -57,9 +58,9 @@ public:
     bool ShowWeeks = false;  // show the week-number column
 
     // Controls, containers first.
-    forms::ControlArray<forms::CommandButton> cmdMonPrevNext;  // 0 previous, 1 next month
+    forms::ControlArray<picker::ArrowButton> cmdMonPrevNext;  // 0 previous, 1 next month
     forms::ComboBox cmbMonth{this, forms::ComboStyle::DropdownCombo};
-    forms::ControlArray<forms::CommandButton> cmdYRPrevNext;   // 0 previous, 1 next year
+    forms::ControlArray<picker::ArrowButton> cmdYRPrevNext;   // 0 previous, 1 next year
     forms::ComboBox cmbYear{this, forms::ComboStyle::DropdownList};
     forms::PictureBox Picture1{this};
     // The day names from the week start, the 42 day cells and the week column, in one control.

@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+class QWidget;
+
 namespace kalendo::forms {
 
 // Places and sizes are in twips, 1/1440 inch. This is the one place that turns them into
@@ -9,6 +11,12 @@ namespace kalendo::forms {
 int TwipsToPixels(double twips);
 double PixelsToTwips(double pixels);
 QRect TwipsToPixels(double left, double top, double width, double height);
+
+// Where a rectangle laid out from the container's left edge lies on a container laid out right
+// to left: as far from its right edge (width - left - its width); unchanged left to right. The
+// same turn takes a placed rectangle back to its layout, so windows keep their twips tables in
+// every direction. The direction is the widget's own, inherited from its container.
+QRect Mirrored(const QWidget& widget, const QRect& rect);
 
 // The primary screen's size in twips.
 class Screen {
