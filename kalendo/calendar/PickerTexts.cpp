@@ -31,7 +31,14 @@ std::string MonthCaption(int month) {
 
 std::string StatusLineDate(DateValue date) {
     if (UsesEnglishTexts()) return Format(date, "dddd - mmmm d, yyyy");
-    return QLocale().toString(ToQDate(date.ToYearMonthDay()), QLocale::LongFormat).toStdString();
+    return LatinDigits(QLocale().toString(ToQDate(date.ToYearMonthDay()), QLocale::LongFormat)).toStdString();
+}
+
+QString LatinDigits(QString text) {
+    for (QChar& character : text) {
+        if (character.isDigit() && character.digitValue() >= 0) character = QChar(u'0' + character.digitValue());
+    }
+    return text;
 }
 
 }  // namespace kalendo::picker
