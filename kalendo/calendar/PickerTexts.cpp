@@ -34,6 +34,12 @@ std::string StatusLineDate(DateValue date) {
     return LatinDigits(QLocale().toString(ToQDate(date.ToYearMonthDay()), QLocale::LongFormat)).toStdString();
 }
 
+QString SpokenDate(DateValue date) {
+    const QDate day = ToQDate(date.ToYearMonthDay());
+    if (UsesEnglishTexts()) return QLocale(QLocale::English).toString(day, QStringLiteral("dddd, d MMMM yyyy"));
+    return LatinDigits(QLocale().toString(day, QLocale::LongFormat));
+}
+
 QString LatinDigits(QString text) {
     for (QChar& character : text) {
         if (character.isDigit() && character.digitValue() >= 0) character = QChar(u'0' + character.digitValue());

@@ -20,6 +20,9 @@ std::string MonthCaption(int month);
 // The date on the status line: "Saturday - March 15, 2003", or the locale's long date.
 std::string StatusLineDate(DateValue date);
 
+// A date as a screen reader says it: "Saturday, 15 March 2003", or the locale's long date.
+QString SpokenDate(DateValue date);
+
 // The windows write every number (days, weeks, years, times, results) in Latin digits, in every
 // language: their texts are read back by the date library, whose readers take Latin digits only,
 // and one window never mixes two sets of digits. This turns any other decimal digits of a text

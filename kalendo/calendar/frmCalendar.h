@@ -7,6 +7,7 @@
 #include "kalendo/MonthModel.h"
 #include "kalendo/calendar/ArrowButton.h"
 #include "kalendo/calendar/MonthGridView.h"
+#include "kalendo/calendar/TimeField.h"
 #include "kalendo/platform/datelib/DateValue.h"
 #include "kalendo/platform/datelib/Variant.h"
 #include "kalendo/platform/forms/ComboBox.h"
@@ -68,13 +69,13 @@ public:
     forms::ControlArray<forms::Label> lblDate;  // 42 the status line; the cells' events carry 0..41
     forms::Frame fraTime{this};
     forms::Label Label3{&fraTime};
-    forms::TextBox txtHours{&fraTime};
+    picker::TimeField txtHours{&fraTime, 23};
     forms::CommandButton cmdUpHrs{&fraTime};
     forms::CommandButton cmdDownHrs{&fraTime};
-    forms::TextBox txtMin{&fraTime};
+    picker::TimeField txtMin{&fraTime, 59};
     forms::CommandButton cmdUpMin{&fraTime};
     forms::CommandButton cmdDownMin{&fraTime};
-    forms::TextBox txtSec{&fraTime};
+    picker::TimeField txtSec{&fraTime, 59};
     forms::CommandButton cmdUpSec{&fraTime};
     forms::CommandButton cmdDownSec{&fraTime};
     forms::ControlArray<forms::Line> Line1;
@@ -86,6 +87,10 @@ private:
     void DesignGrid();
     void DesignTime();
     void WireEvents();
+    // What assistive technology is told as the picker changes: the shown day, stepped times.
+    void WireAnnouncements();
+    void DescribeShownDate();
+    void AnnounceStep(forms::CommandButton& button, const picker::TimeField& field);
 
     void Form_Load() override;
     // Both lay out the options: before the first paint, and again whenever the window becomes active.
