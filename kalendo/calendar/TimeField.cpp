@@ -27,10 +27,6 @@ void TimeField::Refuse() {
     setAccessibleDescription(QCoreApplication::translate("kalendo::picker", "Not a time of day: %1 run from 00 to %2")
                                  .arg(accessibleName().toLower())
                                  .arg(last_));
-    QAccessible::State invalid;
-    invalid.invalid = true;
-    QAccessibleStateChangeEvent event(this, invalid);
-    QAccessible::updateAccessibility(&event);
 }
 
 void TimeField::Changed() {
@@ -38,10 +34,6 @@ void TimeField::Changed() {
         // A changed text is a new try: no longer refused.
         refused_ = false;
         setAccessibleDescription(QString());
-        QAccessible::State invalid;
-        invalid.invalid = true;
-        QAccessibleStateChangeEvent event(this, invalid);
-        QAccessible::updateAccessibility(&event);
     }
     QAccessibleValueChangeEvent event(this, TryNumberFromText(Text()).value_or(0));
     QAccessible::updateAccessibility(&event);
@@ -66,7 +58,6 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.editable = !Field()->isReadOnly();
-        state.invalid = Field()->Refused();
         return state;
     }
 

@@ -9,8 +9,9 @@ namespace kalendo::picker {
 
 // One of the picker's time-of-day fields: a text box of two digits that holds hours (0 to 23),
 // minutes or seconds (0 to 59). Assistive technology sees a spin button named after the field
-// ("Hours"), its value the number typed, from 0 to Last; a value that Ok refused is reported as
-// invalid, with the reason as the field's description, until the text is changed.
+// ("Hours"), its value the number typed, from 0 to Last. A value that Ok refused is told with the
+// reason as the field's description, which a screen reader speaks with the field when the focus
+// comes back to it, until the text is changed. (Qt 6.4 has no invalid-entry state to report.)
 class TimeField : public forms::TextBox {
 public:
     TimeField(QWidget* container, int last);
