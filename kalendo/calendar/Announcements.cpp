@@ -1,11 +1,14 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTimer>
 #include <utility>
 
 #include "kalendo/calendar/PickerTexts.h"
 #include "kalendo/calendar/frmCalendar.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/forms/Accessible.h"
 
 namespace kalendo {
 
@@ -28,15 +31,26 @@ void frmCalendar::DescribeShownDate() {
     const QString day = picker::SpokenDate(DateFromText(text));
     setAccessibleDescription(QCoreApplication::translate("kalendo::picker", "Shows %1").arg(day));
     lblDate(42).setAccessibleName(QCoreApplication::translate("kalendo::picker", "Go to today; shown: %1").arg(day));
+    bool moverFocused = false;
     for (QWidget* mover : std::initializer_list<QWidget*>{&cmbMonth, &cmbYear, &cmdMonPrevNext(0), &cmdMonPrevNext(1),
                                                           &cmdYRPrevNext(0), &cmdYRPrevNext(1)}) {
         mover->setAccessibleDescription(day);
+        moverFocused = moverFocused || mover->hasFocus() || mover->isAncestorOf(QApplication::focusWidget());
+    }
+    // The day is said once, when the cascade of changes that one step starts has ended.
+    if (moverFocused && !dayAnnouncePending_) {
+        dayAnnouncePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            dayAnnouncePending_ = false;
+            if (IsDate(txtCurDate.Text())) forms::Announce(*this, picker::SpokenDate(ShownDate()));
+        });
     }
 }
 
 void frmCalendar::AnnounceStep(forms::CommandButton& button, const picker::TimeField& field) {
-    button.setAccessibleDescription(
-        QCoreApplication::translate("kalendo::picker", "%1: %2").arg(field.accessibleName(), field.text()));
+    const QString value = QCoreApplication::translate("kalendo::picker", "%1: %2").arg(field.accessibleName(), field.text());
+    button.setAccessibleDescription(value);
+    forms::Announce(button, value);
 }
 
 }  // namespace kalendo

@@ -1,6 +1,7 @@
 #include "kalendo/calendar/cfCalendar.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "kalendo/calendar/frmCalendar.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/forms/Accessible.h"
 
 namespace kalendo::cfCalendar {
 
@@ -68,6 +70,8 @@ void WriteResult(TextControl& TxtBox, const std::string& text) {
     if (auto* widget = dynamic_cast<QWidget*>(&TxtBox)) {
         QAccessibleValueChangeEvent event(widget, QString::fromStdString(text));
         QAccessible::updateAccessibility(&event);
+        forms::Announce(*widget, QCoreApplication::translate("kalendo::picker", "%1: %2")
+                                     .arg(widget->accessibleName(), QString::fromStdString(text)));
     }
 }
 

@@ -145,6 +145,7 @@ private:
     // The month drawn: its cells, their week numbers and the grid's moves.
     std::optional<MonthModel> Grid;
     int16_t WeekStart = 1;     // the grid's week start, the weekday of the first day fixed at load
+    bool dayAnnouncePending_ = false;  // the shown day is to be said once the current step has ended
 };
 
 // The one shared picker: created on first use, cleared when the window unloads (and at the

@@ -8,6 +8,7 @@
 #include "kalendo/demo/CalendarPicture.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/forms/Accessible.h"
 #include "kalendo/platform/forms/Colors.h"
 
 namespace kalendo {
@@ -270,6 +271,9 @@ void frmKalendo::Command7_Click() {
 void frmKalendo::Command8_Click() {
     WithDateIn(Text2, [this](DateValue d) {
         EnsureDateUtil().FillControlDates(Combo1, Text2FirstDay, true, true, Year(d), 0);
+        forms::Announce(Command8, QCoreApplication::translate("kalendo::demo", "%1 weeks; %2")
+                                      .arg(Combo1.ListCount())
+                                      .arg(QString::fromStdString(Combo1.Text())));
     });
 }
 

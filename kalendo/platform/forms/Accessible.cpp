@@ -99,7 +99,24 @@ public:
     }
 };
 
+// The notification a window's announcements appear in: a pixel in its corner that draws nothing
+// and takes neither the mouse nor the focus.
+class Announcer final : public QWidget {
+public:
+    explicit Announcer(QWidget* window) : QWidget(window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        hide();
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QWidget")) {
+        if (auto* announcer = dynamic_cast<Announcer*>(object)) {
+            return new QAccessibleWidget(announcer, QAccessible::Notification);
+        }
+    }
     if (className == QLatin1String("QComboBox")) {
         if (auto* list = dynamic_cast<ComboBox*>(object); list != nullptr) {
             return new ComboBoxAccessible(list);
@@ -114,6 +131,19 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 }
 
 }  // namespace
+
+void Announce(QWidget& control, const QString& words) {
+    QWidget* window = control.window();
+    Announcer* announcer = nullptr;
+    for (QObject* child : window->children()) {
+        if (auto* found = dynamic_cast<Announcer*>(child)) announcer = found;
+    }
+    if (announcer == nullptr) announcer = new Announcer(window);
+    // Appearing again is what a screen reader speaks.
+    announcer->hide();
+    announcer->setAccessibleName(words);
+    announcer->show();
+}
 
 void InstallAccessibility() {
     static std::once_flag installed;

@@ -44,4 +44,10 @@ private:
 // what has just changed (a stepped field's value, a result) through descriptions.
 void InstallAccessibility();
 
+// Says `words` through the screen reader now, whatever control has the focus: a notification of
+// the control's window appears with them (an invisible one-pixel child that assistive technology
+// sees as a notification; Qt 6.4 has no announcement event, and a screen reader does not speak
+// the new name or description of the control it is on, which Qt 6.4 sends without the text).
+void Announce(QWidget& control, const QString& words);
+
 }  // namespace kalendo::forms

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "kalendo/platform/forms/Accessible.h"
 #include "kalendo/platform/forms/Colors.h"
 
 namespace kalendo::forms {
@@ -16,7 +17,13 @@ CommandButton::CommandButton(QWidget* container)
 
 std::string CommandButton::Caption() const { return text().toStdString(); }
 
-void CommandButton::SetCaption(const std::string& Caption) { setText(QString::fromStdString(Caption)); }
+void CommandButton::SetCaption(const std::string& Caption) {
+    const QString caption = QString::fromStdString(Caption);
+    const bool changed = caption != text();
+    setText(caption);
+    // A screen reader does not speak a new name of the button it is on: the caption, a result, is said.
+    if (changed && hasFocus()) Announce(*this, caption);
+}
 
 void CommandButton::SetPicture(const QImage& Picture, uint32_t MaskColor) {
     const QPixmap pixmap = MaskedPicture(Picture, MaskColor);
