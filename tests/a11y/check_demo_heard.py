@@ -3,70 +3,12 @@
 # computes and is renamed by its result after a click, and the date a picker writes back is told
 # as the field's new text.
 import subprocess
-import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-failures = []
+from atspi_steps import application, check, click, find, finish, keys, run_steps, text_of, wait_for
 
-
-def check(holds, what):
-    if not holds:
-        failures.append(what)
-        print("a11y: FAILED: " + what)
-
-
-def walk(acc, depth=0):
-    yield acc
-    if depth < 30:
-        for i in range(acc.childCount):
-            child = acc.getChildAtIndex(i)
-            if child is not None:
-                yield from walk(child, depth + 1)
-
-
-def find(root, role, name=None):
-    for acc in walk(root):
-        try:
-            if acc.getRoleName() == role and (name is None or acc.name == name):
-                return acc
-        except Exception:
-            pass
-    return None
-
-
-def wait_for(what, look, seconds=15):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = look()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print("a11y: gave up waiting for " + what)
-    sys.exit(1)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "kalendo":
-            return app
-    return None
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True)
-
-
-def text_of(acc):
-    text = acc.queryText()
-    return text.getText(0, text.characterCount)
-
-
-app = wait_for("the demo on the accessibility bus", application)
+app = wait_for("the demo on the accessibility bus", lambda: application("kalendo"))
 window = wait_for("the demo window", lambda: find(app, "filler", "Kalendo") or find(app, "frame", "Kalendo"))
 frames = {name: find(window, "panel", name) for name in ["Limit Year - First Day of week is Sunday",
                                                           "No Limit - First day of Week begins on Monday"]}
@@ -102,28 +44,10 @@ pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible
 seen = {}
 
 
-def click(acc):
-    # Without a window manager the keys go to the window under the pointer.
-    x, y, width, height = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
-
-
 def point_at_picker():
     picker = find(app, "dialog", "Select Date")
     x, y, width, height = picker.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + 5)], check=True)
-
-
-def run_steps(*steps):
-    def next_step(index):
-        if index == len(steps):
-            pyatspi.Registry.stop()
-            return False
-        steps[index]()
-        GLib.timeout_add(1500, next_step, index + 1)
-        return False
-
-    GLib.timeout_add(300, next_step, 0)
 
 
 date = find(second, "text", "Date") if second is not None else None
@@ -131,8 +55,7 @@ before = text_of(date) if date is not None else ""
 # A click of "Is Leap Year?", then a day on in the second field's picker and Enter, which writes it back.
 run_steps(lambda: click(find(window, "push button", "Is Leap Year?")),
           lambda: click(find(window, "push button", "Calendar for the date")),
-          point_at_picker, lambda: keys("Right", "Return"), lambda: None)
-pyatspi.Registry.start()
+          point_at_picker, lambda: keys("Right", "Return"), lambda: None, pause=1500)
 
 leap = [e for e in events if e[0].endswith("accessible-name") and e[2] == "push button"]
 check(leap, "the leap-year button's result was not told: %r" % events)
@@ -142,6 +65,4 @@ if date is not None:
     check(text_of(date) != before, "the picker wrote nothing back: %r" % text_of(date))
     check([e for e in events if e[0].startswith("object:text-changed:insert") and e[1] == "Date" and e[3] == text_of(date)],
           "the field's new date %r was not told: %r" % (text_of(date), events))
-if failures:
-    sys.exit(1)
-print("a11y: the demo's groups, buttons and results are named, and the picked date is told")
+finish("the demo's groups, buttons and results are named, and the picked date is told")

@@ -5,70 +5,11 @@
 # day is shown, the dialog is described by the day shown; a month step changes the values and
 # descriptions, a refused time keeps the picker open with the focus on the field and the reason as
 # its description, and a time button's step changes its field's value and says the new value.
-import sys
-import time
-
 import pyatspi
-from gi.repository import GLib
 
-failures = []
+from atspi_steps import application, check, find, finish, keys, run_steps, text_of, wait_for, walk
 
-
-def check(holds, what):
-    if not holds:
-        failures.append(what)
-        print("a11y: FAILED: " + what)
-
-
-def walk(acc, depth=0):
-    yield acc
-    if depth < 30:
-        for i in range(acc.childCount):
-            child = acc.getChildAtIndex(i)
-            if child is not None:
-                yield from walk(child, depth + 1)
-
-
-def find(root, role, name=None):
-    for acc in walk(root):
-        try:
-            if acc.getRoleName() == role and (name is None or acc.name == name):
-                return acc
-        except Exception:
-            pass
-    return None
-
-
-def wait_for(what, look, seconds=15):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = look()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print("a11y: gave up waiting for " + what)
-    sys.exit(1)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "kalendo_picker_shot":
-            return app
-    return None
-
-
-def text_of(acc):
-    text = acc.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def states(acc):
-    return acc.getState()
-
-
-app = wait_for("the picker on the accessibility bus", application)
+app = wait_for("the picker on the accessibility bus", lambda: application("kalendo_picker_shot"))
 dialog = wait_for("the picker", lambda: find(app, "dialog", "Select Date"))
 check(dialog.description == "Shows Saturday, 15 March 2003", "the dialog is described as %r" % dialog.description)
 
@@ -116,26 +57,7 @@ pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible
                                        "object:state-changed:focused")
 
 
-def keys(*names):
-    import subprocess
-    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True)
-
-
 seen = {}
-
-
-def run_steps(*steps):
-    # Each step runs after the events of the one before have been heard (and the cached names and
-    # descriptions updated).
-    def next_step(index):
-        if index == len(steps):
-            pyatspi.Registry.stop()
-            return False
-        steps[index]()
-        GLib.timeout_add(1200, next_step, index + 1)
-        return False
-
-    GLib.timeout_add(300, next_step, 0)
 
 
 def refused():
@@ -152,7 +74,6 @@ run_steps(lambda: keys("Down"),
           lambda: seen.update(refused=refused()),
           lambda: keys("Tab", "space"),
           lambda: None)
-pyatspi.Registry.start()
 
 
 def heard_on(kind, role, name=None):
@@ -181,6 +102,4 @@ up = find(dialog, "push button", "Increase hours")
 check(up.description == "Hours: 00", "the hours' + button is described as %r" % up.description)
 
 keys("Escape")
-if failures:
-    sys.exit(1)
-print("a11y: the picker's lists, time fields, buttons and status line are named, valued and told of their changes")
+finish("the picker's lists, time fields, buttons and status line are named, valued and told of their changes")
