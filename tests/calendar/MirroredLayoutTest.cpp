@@ -144,6 +144,18 @@ TEST_F(MirroredLayout, RightToLeftMirrorsEveryControlAndLosesNone) {
     }
 }
 
+// A mirrored button draws its caption as given: "Is Leap Year?" keeps its question mark at the end.
+TEST_F(MirroredLayout, ButtonCaptionsReadAsGiven) {
+    MakeWindows(Qt::LeftToRight);
+    demo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(demo.get()));
+    const QImage left = demo->Command9.grab().toImage();
+    MakeWindows(Qt::RightToLeft);
+    demo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(demo.get()));
+    EXPECT_EQ(demo->Command9.grab().toImage(), left) << demo->Command9.Caption();
+}
+
 // The previous buttons point back and the next ones on: left, left to right; right, right to left.
 TEST_F(MirroredLayout, ArrowsPointTheWayTheyMove) {
     using picker::ArrowDirection;

@@ -2,6 +2,8 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "kalendo/platform/forms/Accessible.h"
 #include "kalendo/platform/forms/Colors.h"
@@ -29,6 +31,16 @@ void CommandButton::SetPicture(const QImage& Picture, uint32_t MaskColor) {
     const QPixmap pixmap = MaskedPicture(Picture, MaskColor);
     setIcon(QIcon(pixmap));
     setIconSize(pixmap.size());
+}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    // The caption runs in its own direction: a right-to-left layout mirrors the button, not the
+    // order of an English caption's words and marks ("Is Leap Year?", not "?Is Leap Year").
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void CommandButton::mouseMoveEvent(QMouseEvent* event) {
