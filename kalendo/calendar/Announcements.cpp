@@ -21,7 +21,8 @@ void frmCalendar::WireAnnouncements() {
     for (const auto& [button, field] : {std::pair{&cmdUpHrs, &txtHours}, std::pair{&cmdDownHrs, &txtHours},
                                         std::pair{&cmdUpMin, &txtMin}, std::pair{&cmdDownMin, &txtMin},
                                         std::pair{&cmdUpSec, &txtSec}, std::pair{&cmdDownSec, &txtSec}}) {
-        connect(button, &QPushButton::clicked, this, [this, button = button, field = field] { AnnounceStep(*button, *field); });
+        connect(button, &QPushButton::clicked, this,
+                [this, button = button, field = field] { AnnounceStep(*button, *field); });
     }
 }
 
@@ -48,7 +49,8 @@ void frmCalendar::DescribeShownDate() {
 }
 
 void frmCalendar::AnnounceStep(forms::CommandButton& button, const picker::TimeField& field) {
-    const QString value = QCoreApplication::translate("kalendo::picker", "%1: %2").arg(field.accessibleName(), field.text());
+    const QString value =
+        QCoreApplication::translate("kalendo::picker", "%1: %2").arg(field.accessibleName(), field.text());
     button.setAccessibleDescription(value);
     forms::Announce(button, value);
 }

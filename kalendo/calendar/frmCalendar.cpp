@@ -81,12 +81,15 @@ void frmCalendar::Design() {
     SetClientArea(0, 0, 4890, 5475);
     setWindowIcon(picker::CalendarIcon());
 
-    DesignArrowPair(cmdMonPrevNext, this, 135, 2130, 0, QCoreApplication::translate("kalendo::picker", "Previous month"), QCoreApplication::translate("kalendo::picker", "Next month"));
+    DesignArrowPair(cmdMonPrevNext, this, 135, 2130, 0,
+                    QCoreApplication::translate("kalendo::picker", "Previous month"),
+                    QCoreApplication::translate("kalendo::picker", "Next month"));
     cmbMonth.Move(510, 90, 1575, 315);
     cmbMonth.SetTabIndex(1);
     SetStartFocus(&cmbMonth);
     cmbMonth.setAccessibleName(QCoreApplication::translate("kalendo::picker", "Month"));
-    DesignArrowPair(cmdYRPrevNext, this, 2655, 4410, 3, QCoreApplication::translate("kalendo::picker", "Previous year"), QCoreApplication::translate("kalendo::picker", "Next year"));
+    DesignArrowPair(cmdYRPrevNext, this, 2655, 4410, 3, QCoreApplication::translate("kalendo::picker", "Previous year"),
+                    QCoreApplication::translate("kalendo::picker", "Next year"));
     cmbYear.Move(3030, 90, 1335, 315);
     cmbYear.SetTabIndex(4);
     cmbYear.setAccessibleName(QCoreApplication::translate("kalendo::picker", "Year"));
@@ -127,11 +130,16 @@ void frmCalendar::DesignTime() {
     Label3.SetAlignment(Alignment::RightJustify);
     Label3.SetAutoSize(true);
     Label3.SetCaption(" Time: ");
-    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 7, 8, QCoreApplication::translate("kalendo::picker", "Hours"), QCoreApplication::translate("kalendo::picker", "Increase hours"),
+    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 7, 8, QCoreApplication::translate("kalendo::picker", "Hours"),
+                    QCoreApplication::translate("kalendo::picker", "Increase hours"),
                     QCoreApplication::translate("kalendo::picker", "Decrease hours"));
-    DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 10, 11, QCoreApplication::translate("kalendo::picker", "Minutes"), QCoreApplication::translate("kalendo::picker", "Increase minutes"),
+    DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 10, 11,
+                    QCoreApplication::translate("kalendo::picker", "Minutes"),
+                    QCoreApplication::translate("kalendo::picker", "Increase minutes"),
                     QCoreApplication::translate("kalendo::picker", "Decrease minutes"));
-    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 13, 14, QCoreApplication::translate("kalendo::picker", "Seconds"), QCoreApplication::translate("kalendo::picker", "Increase seconds"),
+    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 13, 14,
+                    QCoreApplication::translate("kalendo::picker", "Seconds"),
+                    QCoreApplication::translate("kalendo::picker", "Increase seconds"),
                     QCoreApplication::translate("kalendo::picker", "Decrease seconds"));
 }
 

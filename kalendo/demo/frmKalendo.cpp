@@ -63,7 +63,8 @@ void frmKalendo::Design() {
     Frame1.SetCaption("Limit Year - First Day of week is Sunday");
     Place(Text1, 1125, 255, 2010, 315, 1);
     Place(cmdDate, 3240, 255, 480, 375, 13);
-    DesignDateField(Text1, "Text1", cmdDate, calendar, QCoreApplication::translate("kalendo::demo", "Date, limited to a year"),
+    DesignDateField(Text1, "Text1", cmdDate, calendar,
+                    QCoreApplication::translate("kalendo::demo", "Date, limited to a year"),
                     QCoreApplication::translate("kalendo::demo", "Calendar for the date limited to a year"));
     Place(Check1, 3915, 225, 1530, 465, 19);
     Check1.SetCaption("Show Week Numbers");
@@ -247,7 +248,8 @@ void frmKalendo::Command3_Click() {
 }
 
 void frmKalendo::Command4_Click() {
-    WithDateIn(Text2, [this](DateValue d) { Command4.SetCaption("End: " + DateToText(EnsureDateUtil().EndOfMonth(d))); });
+    WithDateIn(Text2,
+               [this](DateValue d) { Command4.SetCaption("End: " + DateToText(EnsureDateUtil().EndOfMonth(d))); });
 }
 
 void frmKalendo::Command5_Click() {

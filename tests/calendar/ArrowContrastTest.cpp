@@ -70,7 +70,8 @@ TEST_P(ArrowContrast, ArrowsStandOutFromTheirButtons) {
             }
             const std::string which = std::string(pair == &form.cmdMonPrevNext ? "month " : "year ") +
                                       (index == 0 ? "back" : "on");
-            EXPECT_EQ(ink.rgb(), button.ArrowColor().rgb()) << which << ": the arrow is drawn in the button-text colour";
+            EXPECT_EQ(ink.rgb(), button.ArrowColor().rgb())
+                << which << ": the arrow is drawn in the button-text colour";
             EXPECT_GE(ContrastRatio(ink, above), picker::kMarkContrast) << which << " against the face above it";
             EXPECT_GE(ContrastRatio(ink, below), picker::kMarkContrast) << which << " against the face below it";
         }

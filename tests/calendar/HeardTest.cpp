@@ -60,7 +60,8 @@ TEST_F(PickerHeard, TimeFieldsAreSpinButtonsWhoseStepsAreAnnounced) {
         const char* name;
         int last;
         int value;
-    } fields[] = {{&form.txtHours, "Hours", 23, 10}, {&form.txtMin, "Minutes", 59, 30}, {&form.txtSec, "Seconds", 59, 15}};
+    } fields[] = {
+        {&form.txtHours, "Hours", 23, 10}, {&form.txtMin, "Minutes", 59, 30}, {&form.txtSec, "Seconds", 59, 15}};
     for (const auto& [field, name, last, value] : fields) {
         QAccessibleInterface* iface = Of(*field);
         EXPECT_EQ(iface->role(), QAccessible::SpinBox) << name;
@@ -98,7 +99,8 @@ TEST_F(PickerHeard, DemoGroupsAndResults) {
     auto demo = std::make_unique<frmKalendo>();
     demo->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(demo.get()));
-    for (const auto& [frame, field] : {std::pair{&demo->Frame1, &demo->Text1}, std::pair{&demo->Frame2, &demo->Text2}}) {
+    for (const auto& [frame, field] :
+         {std::pair{&demo->Frame1, &demo->Text1}, std::pair{&demo->Frame2, &demo->Text2}}) {
         QAccessibleInterface* group = Of(*frame);
         EXPECT_EQ(group->role(), QAccessible::Grouping);
         EXPECT_EQ(Text(group, QAccessible::Name), frame->Caption());

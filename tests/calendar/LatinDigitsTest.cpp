@@ -62,7 +62,8 @@ private:
 };
 
 TEST_F(LatinDigits, InThePickerAndTheDemoUnderAnArabicLocale) {
-    frmCalendar& form = Open(CivilDay(2003, 3, 15) + kTestTime, {.ShowTime = true, .ShowYear = true, .ShowWeeks = true});
+    frmCalendar& form =
+        Open(CivilDay(2003, 3, 15) + kTestTime, {.ShowTime = true, .ShowYear = true, .ShowWeeks = true});
     EXPECT_EQ(OtherDigits(form), std::vector<std::string>{});
     EXPECT_NE(form.lblDate(42).Caption().find("2003"), std::string::npos) << form.lblDate(42).Caption();
 

@@ -88,14 +88,16 @@ private:
 };
 
 TEST_F(MirroredLayout, LeftToRightPlacesEveryControlWhereItWasBefore) {
-    if (QApplication::primaryScreen()->logicalDotsPerInch() != 96 || QApplication::layoutDirection() != Qt::LeftToRight) {
+    if (QApplication::primaryScreen()->logicalDotsPerInch() != 96 ||
+        QApplication::layoutDirection() != Qt::LeftToRight) {
         GTEST_SKIP() << "the places were written at 96 DPI, left to right";
     }
     for (const bool time : {false, true}) {
         showTime = time;
         MakeWindows(Qt::LeftToRight);
-        for (const auto& [window, places] : {std::pair{std::string(time ? "frmCalendar-time" : "frmCalendar"), PickerPlaces()},
-                                             std::pair{std::string("frmKalendo"), DemoPlaces()}}) {
+        for (const auto& [window, places] :
+             {std::pair{std::string(time ? "frmCalendar-time" : "frmCalendar"), PickerPlaces()},
+              std::pair{std::string("frmKalendo"), DemoPlaces()}}) {
             const std::vector<std::string> before = PlacesBefore(window);
             ASSERT_EQ(places.size(), before.size()) << window << ": controls made";
             for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i].row, before[i]);
@@ -164,7 +166,8 @@ TEST_F(MirroredLayout, ArrowsPointTheWayTheyMove) {
         const ArrowDirection back = direction == Qt::LeftToRight ? ArrowDirection::Left : ArrowDirection::Right;
         const ArrowDirection on = back == ArrowDirection::Left ? ArrowDirection::Right : ArrowDirection::Left;
         for (auto* pair : {&picker->cmdMonPrevNext, &picker->cmdYRPrevNext}) {
-            EXPECT_EQ((*pair)(0).Direction(), back) << (direction == Qt::LeftToRight ? "left to right" : "right to left");
+            EXPECT_EQ((*pair)(0).Direction(), back)
+                << (direction == Qt::LeftToRight ? "left to right" : "right to left");
             EXPECT_EQ((*pair)(1).Direction(), on) << (direction == Qt::LeftToRight ? "left to right" : "right to left");
         }
     }
