@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <ostream>
 #include <string>
 
 #include "kalendo/calendar/Contrast.h"
@@ -29,6 +30,8 @@ struct Theme {
     QPalette palette;
     const char* styleSheet;
 };
+
+void PrintTo(const Theme& theme, std::ostream* os) { *os << theme.name; }
 
 // The picker's four arrow buttons in a theme, measured on their grabbed pixels: the arrow's own
 // colour (the pixel of the triangle that stands out most) against the button's face beside it.
