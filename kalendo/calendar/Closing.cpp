@@ -1,4 +1,3 @@
-#include <cmath>
 #include <optional>
 
 #include "kalendo/calendar/frmCalendar.h"
@@ -11,24 +10,19 @@ namespace {
 constexpr int16_t kEnter = 13;
 constexpr int16_t kEscape = 27;
 
-// The whole number in 0 to `last` that a time field holds, if it holds one.
-std::optional<int> FieldValue(const forms::TextBox& field, int last) {
-    const std::optional<double> value = TryNumberFromText(field.Text());
-    if (!value || *value != std::floor(*value) || *value < 0 || *value > last) return std::nullopt;
-    return static_cast<int>(*value);
-}
-
 }  // namespace
 
 void frmCalendar::cmdSelect_Click() {
     DateValue chosen = ShownDate().DateOnly();
     if (ShowTime) {
         // Fields typed into may hold no time of day: the picker stays open on the first of them.
-        const std::optional<int> hours = FieldValue(txtHours, 23);
-        const std::optional<int> minutes = FieldValue(txtMin, 59);
-        const std::optional<int> seconds = FieldValue(txtSec, 59);
-        forms::TextBox* wrong = !hours ? &txtHours : !minutes ? &txtMin : !seconds ? &txtSec : nullptr;
+        const std::optional<int> hours = txtHours.Value();
+        const std::optional<int> minutes = txtMin.Value();
+        const std::optional<int> seconds = txtSec.Value();
+        picker::TimeField* wrong = !hours ? &txtHours : !minutes ? &txtMin : !seconds ? &txtSec : nullptr;
         if (wrong != nullptr) {
+            // Told as refused, with the reason, when the focus comes to it.
+            wrong->Refuse();
             wrong->setFocus(Qt::OtherFocusReason);
             wrong->selectAll();
             return;

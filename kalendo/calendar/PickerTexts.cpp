@@ -31,7 +31,20 @@ std::string MonthCaption(int month) {
 
 std::string StatusLineDate(DateValue date) {
     if (UsesEnglishTexts()) return Format(date, "dddd - mmmm d, yyyy");
-    return QLocale().toString(widgets::ToQDate(date.ToYearMonthDay()), QLocale::LongFormat).toStdString();
+    return LatinDigits(QLocale().toString(widgets::ToQDate(date.ToYearMonthDay()), QLocale::LongFormat)).toStdString();
+}
+
+QString SpokenDate(DateValue date) {
+    const QDate day = widgets::ToQDate(date.ToYearMonthDay());
+    if (UsesEnglishTexts()) return QLocale(QLocale::English).toString(day, QStringLiteral("dddd, d MMMM yyyy"));
+    return LatinDigits(QLocale().toString(day, QLocale::LongFormat));
+}
+
+QString LatinDigits(QString text) {
+    for (QChar& character : text) {
+        if (character.isDigit() && character.digitValue() >= 0) character = QChar(u'0' + character.digitValue());
+    }
+    return text;
 }
 
 }  // namespace kalendo::picker

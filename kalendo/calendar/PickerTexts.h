@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <chrono>
 #include <string>
 
@@ -18,5 +19,14 @@ std::string DayCaption(std::chrono::weekday day);
 std::string MonthCaption(int month);
 // The date on the status line: "Saturday - March 15, 2003", or the locale's long date.
 std::string StatusLineDate(DateValue date);
+
+// A date as a screen reader says it: "Saturday, 15 March 2003", or the locale's long date.
+QString SpokenDate(DateValue date);
+
+// The windows write every number (days, weeks, years, times, results) in Latin digits, in every
+// language: their texts are read back by the date library, whose readers take Latin digits only,
+// and one window never mixes two sets of digits. This turns any other decimal digits of a text
+// (Arabic-Indic ones from an Arabic locale's long date, say) into Latin ones.
+QString LatinDigits(QString text);
 
 }  // namespace kalendo::picker

@@ -1,5 +1,8 @@
 #include "kalendo/calendar/cfCalendar.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +13,7 @@
 #include "kalendo/calendar/frmCalendar.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/forms/Accessible.h"
 
 namespace kalendo::cfCalendar {
 
@@ -59,11 +63,23 @@ std::string ResultText(const frmCalendar& picker, bool ShowTime) {
     return ShowTime ? CStr(picker.PassDate) : Format(picker.PassDate, "mm/dd/yyyy");
 }
 
+// Writes the result into the box and tells assistive technology the box's new value, which a
+// screen reader may speak once the focus is back in the caller's window.
+void WriteResult(TextControl& TxtBox, const std::string& text) {
+    TxtBox.SetText(text);
+    if (auto* widget = dynamic_cast<QWidget*>(&TxtBox)) {
+        QAccessibleValueChangeEvent event(widget, QString::fromStdString(text));
+        QAccessible::updateAccessibility(&event);
+        forms::Announce(*widget, QCoreApplication::translate("kalendo::picker", "%1: %2")
+                                     .arg(widget->accessibleName(), QString::fromStdString(text)));
+    }
+}
+
 }  // namespace
 
 void ShowCalendar(TextControl& TxtBox, bool ShowTime, bool ShowYear, bool ShowWeeks, DateValue cfFirstday) {
     const std::shared_ptr<frmCalendar> picker = RunPicker(TxtBox, ShowTime, ShowYear, ShowWeeks, cfFirstday);
-    TxtBox.SetText(ResultText(*picker, ShowTime));
+    WriteResult(TxtBox, ResultText(*picker, ShowTime));
     picker->Unload();
 }
 
@@ -76,7 +92,7 @@ std::optional<QDate> PickDate(TextControl& box, bool showTime, bool showYear, bo
     const std::shared_ptr<frmCalendar> picker = RunPicker(box, showTime, showYear, showWeeks, firstDay);
     std::optional<QDate> chosen;
     if (picker->Chosen) {
-        box.SetText(ResultText(*picker, showTime));
+        WriteResult(box, ResultText(*picker, showTime));
         chosen = widgets::ToQDate(CDate(picker->PassDate).ToYearMonthDay());
     }
     picker->Unload();

@@ -1,5 +1,6 @@
 #include "kalendo/calendar/frmCalendar.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <string>
 
@@ -24,26 +25,24 @@ constexpr double kTimeTop = 3795;
 // The window's outer height without the time fields.
 constexpr double kHeightWithoutTime = 4800;
 
-void DesignArrowPair(forms::ControlArray<forms::CommandButton>& pair, frmCalendar* window, double previousLeft,
-                     double nextLeft, int tabIndex, const char* unit) {
-    using picker::ArrowDirection;
-    forms::CommandButton& previous = pair.Add(0, window);
+void DesignArrowPair(forms::ControlArray<picker::ArrowButton>& pair, frmCalendar* window, double previousLeft,
+                     double nextLeft, int tabIndex, const QString& previousName, const QString& nextName) {
+    using Way = picker::ArrowButton::Way;
+    forms::CommandButton& previous = pair.Add(0, window, Way::Back);
     previous.Move(previousLeft, 30, 330, 435);
-    previous.SetPicture(picker::ArrowPicture(ArrowDirection::Left), picker::kArrowMask);
     previous.SetTabIndex(tabIndex);
-    previous.setAccessibleName(QStringLiteral("Previous %1").arg(QLatin1String(unit)));
-    forms::CommandButton& next = pair.Add(1, window);
+    previous.setAccessibleName(previousName);
+    forms::CommandButton& next = pair.Add(1, window, Way::On);
     next.Move(nextLeft, 30, 330, 435);
-    next.SetPicture(picker::ArrowPicture(ArrowDirection::Right), picker::kArrowMask);
     next.SetTabIndex(tabIndex + 1);
-    next.setAccessibleName(QStringLiteral("Next %1").arg(QLatin1String(unit)));
+    next.setAccessibleName(nextName);
 }
 
-void DesignTimeField(forms::TextBox& field, double left, forms::CommandButton& up, forms::CommandButton& down,
-                     int fieldTab, int buttonTab, const char* unit) {
-    field.setAccessibleName(QString::fromLatin1(unit));
-    up.setAccessibleName(QStringLiteral("Increase %1").arg(QString::fromLatin1(unit).toLower()));
-    down.setAccessibleName(QStringLiteral("Decrease %1").arg(QString::fromLatin1(unit).toLower()));
+void DesignTimeField(picker::TimeField& field, double left, forms::CommandButton& up, forms::CommandButton& down,
+                     int fieldTab, int buttonTab, const QString& name, const QString& upName, const QString& downName) {
+    field.setAccessibleName(name);
+    up.setAccessibleName(upName);
+    down.setAccessibleName(downName);
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(15.75);
@@ -67,8 +66,10 @@ forms::SharedForm<frmCalendar>& SharedCalendar() {
 }
 
 frmCalendar::frmCalendar() {
+    picker::InstallTimeFieldAccessibility();
     Design();
     WireEvents();
+    WireAnnouncements();
 }
 
 // Tab order as the screen reads: the month arrows around their list, the year arrows around
@@ -80,15 +81,18 @@ void frmCalendar::Design() {
     SetClientArea(0, 0, 4890, 5475);
     setWindowIcon(picker::CalendarIcon());
 
-    DesignArrowPair(cmdMonPrevNext, this, 135, 2130, 0, "month");
+    DesignArrowPair(cmdMonPrevNext, this, 135, 2130, 0,
+                    QCoreApplication::translate("kalendo::picker", "Previous month"),
+                    QCoreApplication::translate("kalendo::picker", "Next month"));
     cmbMonth.Move(510, 90, 1575, 315);
     cmbMonth.SetTabIndex(1);
     SetStartFocus(&cmbMonth);
-    cmbMonth.setAccessibleName(QStringLiteral("Month"));
-    DesignArrowPair(cmdYRPrevNext, this, 2655, 4410, 3, "year");
+    cmbMonth.setAccessibleName(QCoreApplication::translate("kalendo::picker", "Month"));
+    DesignArrowPair(cmdYRPrevNext, this, 2655, 4410, 3, QCoreApplication::translate("kalendo::picker", "Previous year"),
+                    QCoreApplication::translate("kalendo::picker", "Next year"));
     cmbYear.Move(3030, 90, 1335, 315);
     cmbYear.SetTabIndex(4);
-    cmbYear.setAccessibleName(QStringLiteral("Year"));
+    cmbYear.setAccessibleName(QCoreApplication::translate("kalendo::picker", "Year"));
 
     DesignGrid();
     DesignTime();
@@ -106,7 +110,7 @@ void frmCalendar::Design() {
     status.Move(105, 4605, 3150, 240);
     status.SetBackStyle(BackStyle::Transparent);
     status.setFont(picker::StatusLineFont(font(), status.width()));
-    status.setAccessibleDescription(QStringLiteral("Click to go to today"));
+    status.setAccessibleDescription(QCoreApplication::translate("kalendo::picker", "Click to go to today"));
 
     txtCurDate.Move(135, 4935, 2625, 285);
     txtCurDate.SetVisible(false);
@@ -126,9 +130,17 @@ void frmCalendar::DesignTime() {
     Label3.SetAlignment(Alignment::RightJustify);
     Label3.SetAutoSize(true);
     Label3.SetCaption(" Time: ");
-    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 7, 8, "Hours");
-    DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 10, 11, "Minutes");
-    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 13, 14, "Seconds");
+    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 7, 8, QCoreApplication::translate("kalendo::picker", "Hours"),
+                    QCoreApplication::translate("kalendo::picker", "Increase hours"),
+                    QCoreApplication::translate("kalendo::picker", "Decrease hours"));
+    DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 10, 11,
+                    QCoreApplication::translate("kalendo::picker", "Minutes"),
+                    QCoreApplication::translate("kalendo::picker", "Increase minutes"),
+                    QCoreApplication::translate("kalendo::picker", "Decrease minutes"));
+    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 13, 14,
+                    QCoreApplication::translate("kalendo::picker", "Seconds"),
+                    QCoreApplication::translate("kalendo::picker", "Increase seconds"),
+                    QCoreApplication::translate("kalendo::picker", "Decrease seconds"));
 }
 
 void frmCalendar::WireEvents() {

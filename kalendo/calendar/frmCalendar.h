@@ -5,7 +5,9 @@
 #include <string>
 
 #include "kalendo/MonthModel.h"
+#include "kalendo/calendar/ArrowButton.h"
 #include "kalendo/calendar/MonthGridView.h"
+#include "kalendo/calendar/TimeField.h"
 #include "kalendo/platform/datelib/DateValue.h"
 #include "kalendo/platform/datelib/Variant.h"
 #include "kalendo/platform/forms/ComboBox.h"
@@ -57,9 +59,9 @@ public:
     bool ShowWeeks = false;  // show the week-number column
 
     // Controls, containers first.
-    forms::ControlArray<forms::CommandButton> cmdMonPrevNext;  // 0 previous, 1 next month
+    forms::ControlArray<picker::ArrowButton> cmdMonPrevNext;  // 0 previous, 1 next month
     forms::ComboBox cmbMonth{this, forms::ComboStyle::DropdownCombo};
-    forms::ControlArray<forms::CommandButton> cmdYRPrevNext;   // 0 previous, 1 next year
+    forms::ControlArray<picker::ArrowButton> cmdYRPrevNext;   // 0 previous, 1 next year
     forms::ComboBox cmbYear{this, forms::ComboStyle::DropdownList};
     forms::PictureBox Picture1{this};
     // The day names from the week start, the 42 day cells and the week column, in one control.
@@ -67,13 +69,13 @@ public:
     forms::ControlArray<forms::Label> lblDate;  // 42 the status line; the cells' events carry 0..41
     forms::Frame fraTime{this};
     forms::Label Label3{&fraTime};
-    forms::TextBox txtHours{&fraTime};
+    picker::TimeField txtHours{&fraTime, 23};
     forms::CommandButton cmdUpHrs{&fraTime};
     forms::CommandButton cmdDownHrs{&fraTime};
-    forms::TextBox txtMin{&fraTime};
+    picker::TimeField txtMin{&fraTime, 59};
     forms::CommandButton cmdUpMin{&fraTime};
     forms::CommandButton cmdDownMin{&fraTime};
-    forms::TextBox txtSec{&fraTime};
+    picker::TimeField txtSec{&fraTime, 59};
     forms::CommandButton cmdUpSec{&fraTime};
     forms::CommandButton cmdDownSec{&fraTime};
     forms::ControlArray<forms::Line> Line1;
@@ -85,6 +87,10 @@ private:
     void DesignGrid();
     void DesignTime();
     void WireEvents();
+    // What assistive technology is told as the picker changes: the shown day, stepped times.
+    void WireAnnouncements();
+    void DescribeShownDate();
+    void AnnounceStep(forms::CommandButton& button, const picker::TimeField& field);
 
     void Form_Load() override;
     // Both lay out the options: before the first paint, and again whenever the window becomes active.
@@ -139,6 +145,7 @@ private:
     // The month drawn: its cells, their week numbers and the grid's moves.
     std::optional<MonthModel> Grid;
     int16_t WeekStart = 1;     // the grid's week start, the weekday of the first day fixed at load
+    bool dayAnnouncePending_ = false;  // the shown day is to be said once the current step has ended
 };
 
 // The one shared picker: created on first use, cleared when the window unloads (and at the

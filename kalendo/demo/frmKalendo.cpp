@@ -1,5 +1,6 @@
 #include "kalendo/demo/frmKalendo.h"
 
+#include <QCoreApplication>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "kalendo/demo/ProgramIcon.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
+#include "kalendo/platform/forms/Accessible.h"
 #include "kalendo/platform/forms/Colors.h"
 
 namespace kalendo {
@@ -31,10 +33,10 @@ void WithDateIn(const forms::TextBox& field, Use use) {
 
 // What the two frames' date fields and calendar buttons share.
 void DesignDateField(forms::TextBox& field, const std::string& text, forms::CommandButton& calendar,
-                     const QImage& picture, const char* fieldName, const char* calendarName) {
+                     const QImage& picture, const QString& fieldName, const QString& calendarName) {
     // A screen reader says what each does; the pictures and "+/-" do not.
-    field.setAccessibleName(QString::fromLatin1(fieldName));
-    calendar.setAccessibleName(QString::fromLatin1(calendarName));
+    field.setAccessibleName(fieldName);
+    calendar.setAccessibleName(calendarName);
     field.SetText(text);
     field.SetLocked(true);
     field.SetToolTipText("+/- to change");
@@ -63,7 +65,9 @@ void frmKalendo::Design() {
     Frame1.SetCaption("Limit Year - First Day of week is Sunday");
     Place(Text1, 1125, 255, 2010, 315, 1);
     Place(cmdDate, 3240, 255, 480, 375, 13);
-    DesignDateField(Text1, "Text1", cmdDate, calendar, "Date, limited to a year", "Calendar for the date limited to a year");
+    DesignDateField(Text1, "Text1", cmdDate, calendar,
+                    QCoreApplication::translate("kalendo::demo", "Date, limited to a year"),
+                    QCoreApplication::translate("kalendo::demo", "Calendar for the date limited to a year"));
     Place(Check1, 3915, 225, 1530, 465, 19);
     Check1.SetCaption("Show Week Numbers");
     Check1.SetValue(1);
@@ -83,7 +87,8 @@ void frmKalendo::Design() {
     Frame2.SetCaption("No Limit - First day of Week begins on Monday");
     Place(Text2, 1125, 255, 2010, 315, 2);
     Place(Command1, 3240, 255, 480, 375, 16);
-    DesignDateField(Text2, "Text2", Command1, calendar, "Date", "Calendar for the date");
+    DesignDateField(Text2, "Text2", Command1, calendar, QCoreApplication::translate("kalendo::demo", "Date"),
+                    QCoreApplication::translate("kalendo::demo", "Calendar for the date"));
     Place(Check2, 3900, 225, 1545, 465, 20);
     Check2.SetCaption("Show Week Numbers");
     Check2.SetValue(1);
@@ -120,6 +125,26 @@ void frmKalendo::Design() {
     Label4.SetBorderStyle(forms::BorderStyle::FixedSingle);
     Label4.SetForeColor(forms::WindowText);
     Label4.SetBackColor(forms::WindowBackground);
+    DescribeButtons();
+}
+
+// What each calculation button computes, for assistive technology: the captions are the names
+// of the operations, and after a click their results.
+void frmKalendo::DescribeButtons() {
+    const auto describe = [](forms::CommandButton& button, const char* what) {
+        button.setAccessibleDescription(QCoreApplication::translate("kalendo::demo", what));
+    };
+    describe(Command2, "Shows the week number of the second date, weeks from Monday");
+    describe(Command3, "Shows the day of the year of the second date, counted from the first day of its week-year");
+    describe(Command11, "Shows the age from the second date to today, in years and months");
+    describe(Command4, "Shows the last day of the second date's month");
+    describe(Command5, "Shows how many Mondays the second date's month has");
+    describe(Command10, "Shows the first day of the second date's week-year, weeks from Monday");
+    describe(Command6, "Shows the Monday that begins the second date's week");
+    describe(Command7, "Shows the Sunday that ends the second date's week");
+    describe(Command9, "Shows whether the second date's year is a leap year");
+    describe(Command8, "Fills the list beside it with the weeks of the second date's year");
+    Combo1.setAccessibleName(QCoreApplication::translate("kalendo::demo", "Weeks of the year"));
 }
 
 void frmKalendo::WireEvents() {
@@ -225,7 +250,8 @@ void frmKalendo::Command3_Click() {
 }
 
 void frmKalendo::Command4_Click() {
-    WithDateIn(Text2, [this](DateValue d) { Command4.SetCaption("End: " + DateToText(EnsureDateUtil().EndOfMonth(d))); });
+    WithDateIn(Text2,
+               [this](DateValue d) { Command4.SetCaption("End: " + DateToText(EnsureDateUtil().EndOfMonth(d))); });
 }
 
 void frmKalendo::Command5_Click() {
@@ -249,6 +275,9 @@ void frmKalendo::Command7_Click() {
 void frmKalendo::Command8_Click() {
     WithDateIn(Text2, [this](DateValue d) {
         EnsureDateUtil().FillControlDates(Combo1, Text2FirstDay, true, true, Year(d), 0);
+        forms::Announce(Command8, QCoreApplication::translate("kalendo::demo", "%1 weeks; %2")
+                                      .arg(Combo1.ListCount())
+                                      .arg(QString::fromStdString(Combo1.Text())));
     });
 }
 

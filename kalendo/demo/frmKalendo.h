@@ -57,6 +57,7 @@ public:
 private:
     void Design();
     void WireEvents();
+    void DescribeButtons();
     clsDateUtilities& EnsureDateUtil();
 
     void Form_Load() override;

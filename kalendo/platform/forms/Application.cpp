@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
@@ -75,6 +76,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
     // What the layer does not build itself (tool tips, list pop-ups) shares the windows' font.
     setFont(DefaultFont());
+    // Windows in a right-to-left language are laid out right to left, as Qt's own dialogs are
+    // once its translations are loaded; -reverse asks for it in any language.
+    if (QLocale().textDirection() == Qt::RightToLeft) setLayoutDirection(Qt::RightToLeft);
     SetKeySink(&g_queuedKeys);
 }
 

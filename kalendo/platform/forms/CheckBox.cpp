@@ -30,8 +30,12 @@ void CheckBox::paintEvent(QPaintEvent*) {
     indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
 
+    // The caption takes the rest of the box beyond the indicator, which a right-to-left layout
+    // puts at the right: laid out from the left edge first, then turned to the box's direction.
     const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
-    const QRect captionArea = rect().adjusted(indicator.rect.right() + 1 + spacing, 0, 0, 0);
+    const QRect indicatorLaid = QStyle::visualRect(layoutDirection(), rect(), indicator.rect);
+    const QRect captionArea = QStyle::visualRect(layoutDirection(), rect(),
+                                                 rect().adjusted(indicatorLaid.right() + 1 + spacing, 0, 0, 0));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionArea, kCaptionFlags, text());
     if (hasFocus()) {

@@ -2,7 +2,10 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
+#include "kalendo/platform/forms/Accessible.h"
 #include "kalendo/platform/forms/Colors.h"
 
 namespace kalendo::forms {
@@ -16,12 +19,28 @@ CommandButton::CommandButton(QWidget* container)
 
 std::string CommandButton::Caption() const { return text().toStdString(); }
 
-void CommandButton::SetCaption(const std::string& Caption) { setText(QString::fromStdString(Caption)); }
+void CommandButton::SetCaption(const std::string& Caption) {
+    const QString caption = QString::fromStdString(Caption);
+    const bool changed = caption != text();
+    setText(caption);
+    // A screen reader does not speak a new name of the button it is on: the caption, a result, is said.
+    if (changed && hasFocus()) Announce(*this, caption);
+}
 
 void CommandButton::SetPicture(const QImage& Picture, uint32_t MaskColor) {
     const QPixmap pixmap = MaskedPicture(Picture, MaskColor);
     setIcon(QIcon(pixmap));
     setIconSize(pixmap.size());
+}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    // The caption runs in its own direction: a right-to-left layout mirrors the button, not the
+    // order of an English caption's words and marks ("Is Leap Year?", not "?Is Leap Year").
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void CommandButton::mouseMoveEvent(QMouseEvent* event) {

@@ -25,6 +25,7 @@ public:
     Event<> Click;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 

@@ -55,17 +55,21 @@ Control::Control(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorR
 Control::~Control() = default;
 
 void Control::Move(double Left, double Top, double Width, double Height) {
-    widget_.setGeometry(TwipsToPixels(Left, Top, Width, Height));
+    Place(TwipsToPixels(Left, Top, Width, Height));
 }
 
-double Control::Left() const { return PixelsToTwips(widget_.x()); }
+QRect Control::Laid() const { return Mirrored(widget_, widget_.geometry()); }
+void Control::Place(const QRect& laid) { widget_.setGeometry(Mirrored(widget_, laid)); }
+void Control::Resize(const QSize& size) { Place(QRect(Laid().topLeft(), size)); }
+
+double Control::Left() const { return PixelsToTwips(Laid().x()); }
 double Control::Top() const { return PixelsToTwips(widget_.y()); }
 double Control::Width() const { return PixelsToTwips(widget_.width()); }
 double Control::Height() const { return PixelsToTwips(widget_.height()); }
-void Control::SetLeft(double Left) { widget_.move(TwipsToPixels(Left), widget_.y()); }
-void Control::SetTop(double Top) { widget_.move(widget_.x(), TwipsToPixels(Top)); }
-void Control::SetWidth(double Width) { widget_.resize(TwipsToPixels(Width), widget_.height()); }
-void Control::SetHeight(double Height) { widget_.resize(widget_.width(), TwipsToPixels(Height)); }
+void Control::SetLeft(double Left) { Place(QRect(QPoint(TwipsToPixels(Left), widget_.y()), widget_.size())); }
+void Control::SetTop(double Top) { Place(QRect(QPoint(Laid().x(), TwipsToPixels(Top)), widget_.size())); }
+void Control::SetWidth(double Width) { Resize(QSize(TwipsToPixels(Width), widget_.height())); }
+void Control::SetHeight(double Height) { Resize(QSize(widget_.width(), TwipsToPixels(Height))); }
 
 bool Control::Visible() const {
     return widget_.parentWidget() != nullptr ? widget_.isVisibleTo(widget_.parentWidget()) : !widget_.isHidden();

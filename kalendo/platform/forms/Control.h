@@ -24,6 +24,11 @@ KALENDO_FORMS_EXPORT void PaintSingleBorder(QWidget& widget);
 // What every control of a window shares: place and size in twips relative to its container,
 // visibility, enabling, tab order, tool tip, colours and MouseMove.
 //
+// Places are laid out from the container's left edge, as the windows' layout tables give them;
+// in a right-to-left layout the whole window is mirrored: each control stands as far from its
+// container's right edge (Left keeps reading the laid-out place). The direction is taken when a
+// control is placed: set it (QApplication::setLayoutDirection, -reverse) before windows are made.
+//
 // Mouse events belong to the control under the pointer alone: a move over a control never
 // reaches its container or the window, whether the control handles MouseMove or not.
 class KALENDO_FORMS_EXPORT Control {
@@ -76,8 +81,14 @@ protected:
     virtual ~Control();
 
     void RaiseMouseMove(const QMouseEvent& event) const;
+    // A new size in pixels that keeps the laid-out place (in a right-to-left layout, the right edge).
+    void Resize(const QSize& size);
 
 private:
+    // The widget's place as laid out from the container's left edge, and placing it from there.
+    QRect Laid() const;
+    void Place(const QRect& laid);
+
     QWidget& widget_;
     QPalette::ColorRole backRole_;
     QPalette::ColorRole foreRole_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "kalendo/platform/forms/Accessible.h"
 #include "kalendo/platform/forms/Application.h"
 #include "kalendo/platform/forms/Colors.h"
 #include "kalendo/platform/forms/DefaultFont.h"
@@ -23,6 +24,7 @@ int g_loadedForms = 0;
 }  // namespace
 
 Form::Form() : QWidget(nullptr) {
+    InstallAccessibility();
     setFont(DefaultFont());
     setMouseTracking(true);
     ApplyWindowFlags();

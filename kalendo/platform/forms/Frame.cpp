@@ -1,6 +1,7 @@
 #include "kalendo/platform/forms/Frame.h"
 
 #include <QPainter>
+#include <QStyle>
 
 #include "kalendo/platform/forms/Colors.h"
 
@@ -40,7 +41,9 @@ void Frame::paintEvent(QPaintEvent*) {
     painter.setPen(ToQColor(ButtonHighlight));
     painter.drawRect(border.translated(1, 1));
     if (caption_.isEmpty()) return;
-    const QRect caption(kCaptionIndent, 0, metrics.horizontalAdvance(caption_), metrics.height());
+    // Near the leading edge: the left one, or the right one in a right-to-left layout.
+    const QRect caption = QStyle::visualRect(
+        layoutDirection(), rect(), QRect(kCaptionIndent, 0, metrics.horizontalAdvance(caption_), metrics.height()));
     painter.fillRect(caption.adjusted(-kCaptionGap, 0, kCaptionGap, 0), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);

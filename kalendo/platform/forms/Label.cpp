@@ -61,7 +61,7 @@ void Label::SetAutoSize(bool AutoSize) {
 void Label::FitCaption() {
     const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
     const QMargins margins = contentsMargins();
-    resize(text.width() + margins.left() + margins.right(), text.height() + margins.top() + margins.bottom());
+    Resize(QSize(text.width() + margins.left() + margins.right(), text.height() + margins.top() + margins.bottom()));
 }
 
 void Label::paintEvent(QPaintEvent* event) {

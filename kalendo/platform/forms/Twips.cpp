@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace kalendo::forms {
@@ -32,6 +33,12 @@ double PixelsToTwips(double pixels) {
 
 QRect TwipsToPixels(double left, double top, double width, double height) {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+QRect Mirrored(const QWidget& widget, const QRect& rect) {
+    const QWidget* container = widget.parentWidget();
+    if (container == nullptr || !widget.isRightToLeft()) return rect;
+    return QRect(container->width() - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
 }
 
 double Screen::Width() {

@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include "kalendo/platform/forms/FormsExport.h"
+class QWidget;
 
 namespace kalendo::forms {
 
@@ -11,6 +12,12 @@ namespace kalendo::forms {
 KALENDO_FORMS_EXPORT int TwipsToPixels(double twips);
 KALENDO_FORMS_EXPORT double PixelsToTwips(double pixels);
 KALENDO_FORMS_EXPORT QRect TwipsToPixels(double left, double top, double width, double height);
+
+// Where a rectangle laid out from the container's left edge lies on a container laid out right
+// to left: as far from its right edge (width - left - its width); unchanged left to right. The
+// same turn takes a placed rectangle back to its layout, so windows keep their twips tables in
+// every direction. The direction is the widget's own, inherited from its container.
+QRect Mirrored(const QWidget& widget, const QRect& rect);
 
 // The primary screen's size in twips.
 class KALENDO_FORMS_EXPORT Screen {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "kalendo/platform/forms/TextBox.h"
+
+namespace kalendo::picker {
+
+// One of the picker's time-of-day fields: a text box of two digits that holds hours (0 to 23),
+// minutes or seconds (0 to 59). Assistive technology sees a spin button named after the field
+// ("Hours"), its value the number typed, from 0 to Last. A value that Ok refused is told with the
+// reason as the field's description, which a screen reader speaks with the field when the focus
+// comes back to it, until the text is changed. (Qt 6.4 has no invalid-entry state to report.)
+class TimeField : public forms::TextBox {
+public:
+    TimeField(QWidget* container, int last);
+
+    int Last() const { return last_; }
+    // The whole number from 0 to Last that the field holds, if it holds one.
+    std::optional<int> Value() const;
+
+    bool Refused() const { return refused_; }
+    // Marks the field's value as refused and says why.
+    void Refuse();
+
+private:
+    void Changed();
+
+    int last_;
+    bool refused_ = false;
+};
+
+// Makes the picker's time fields spin buttons for assistive technology; once per program.
+void InstallTimeFieldAccessibility();
+
+}  // namespace kalendo::picker
