@@ -103,9 +103,21 @@ void MonthView::setPlaces(const std::optional<Places>& places) {
     update();
 }
 
-bool MonthView::isMirrored() const { return !places_ && layoutDirection() == Qt::RightToLeft; }
+bool MonthView::isMirrored() const { return layoutDirection() == Qt::RightToLeft; }
 
-MonthView::Places MonthView::places() const { return places_ ? *places_ : sharedOutPlaces(); }
+// Given places are left to right; right to left they are mirrored inside the view, as the shared-out
+// ones are, so that the days run from the right and the week column stands on the right.
+MonthView::Places MonthView::places() const {
+    if (!places_) return sharedOutPlaces();
+    if (!isMirrored()) return *places_;
+    Places mirrored = *places_;
+    const auto mirror = [this](QRect& r) { r = QStyle::visualRect(Qt::RightToLeft, rect(), r); };
+    for (QRect& r : mirrored.cells) mirror(r);
+    for (QRect& r : mirrored.days) mirror(r);
+    for (QRect& r : mirrored.weeks) mirror(r);
+    mirror(mirrored.weekHeader);
+    return mirrored;
+}
 
 QFont MonthView::weekYearFont() const {
     QFont small = font();

@@ -121,14 +121,19 @@ TEST_F(MonthViewTest, MirroredRightToLeft) {
 }
 
 // The places a program gives are used as they are: no mirroring, no sharing out.
-TEST_F(MonthViewTest, GivenPlacesStayAsGiven) {
+// Given places are kept left to right and mirrored inside the view right to left, as the
+// shared-out ones are.
+TEST_F(MonthViewTest, GivenPlacesAreKeptAndMirroredRightToLeft) {
     widgets::MonthView::Places places = owner.view.places();
     places.cells[0] = QRect(300, 200, 30, 20);
     owner.view.setPlaces(places);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    EXPECT_FALSE(owner.view.isMirrored());
     EXPECT_EQ(owner.view.cellRect(0), QRect(300, 200, 30, 20));
     EXPECT_EQ(owner.view.cellAt({310, 210}), 0);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const QRect mirrored(owner.view.width() - 330, 200, 30, 20);
+    EXPECT_TRUE(owner.view.isMirrored());
+    EXPECT_EQ(owner.view.cellRect(0), mirrored);
+    EXPECT_EQ(owner.view.cellAt(mirrored.center()), 0);
 }
 
 struct ClickCase {
