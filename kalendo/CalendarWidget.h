@@ -29,7 +29,8 @@ namespace kalendo {
 //
 // Keys on the grid: the arrows move a day or a week, PageUp/PageDown a month and with Shift a
 // year, Home/End to the week's first and last day, Enter and Space select the focused day and
-// activate it; under RangeSelection Shift with an arrow, Home or End extends the selection.
+// activate it; under RangeSelection Shift with an arrow, Home or End extends the selection, and
+// Ctrl+Enter selects the focused day's week (as a click on its week number does).
 class CalendarWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectionChanged)
@@ -138,6 +139,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Parts;
@@ -146,10 +148,10 @@ private:
     // Draws what changed since `before` and sends the signals in their order.
     void Changed(const State& before);
     void ApplyRule(WeekRule rule);
+    // Under RangeSelection, the rule's week that begins in a row of the page.
+    void SelectWeek(int row);
     void StepPage(int months);
     void ShowTitle();
-    // Draws the days of a range selection on the page over their own formats.
-    void TintRange();
     // The texts and the navigation bar's direction, after a change of language, locale or direction.
     void Retranslate();
     std::unique_ptr<Parts> parts_;

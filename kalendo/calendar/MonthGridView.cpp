@@ -88,7 +88,8 @@ widgets::MonthView::Colors MonthGridView::colors() const {
             .otherMonth = ToQColor(forms::Red),
             .outOfRange = palette().color(QPalette::Disabled, QPalette::Text),
             .grid = ToQColor(forms::WindowFrame),
-            .selection = palette().color(QPalette::Highlight)};
+            .selection = palette().color(QPalette::Highlight),
+            .run = ToQColor(forms::WindowBackground)};  // the picker selects one day
 }
 
 void MonthGridView::mouseMoveEvent(QMouseEvent* event) { RaiseMouseMove(*event); }

@@ -6,7 +6,9 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <utility>
 
 #include "kalendo/widgets/Contrast.h"
 #include "kalendo/widgets/MonthViewAccessible.h"
@@ -32,6 +34,19 @@ QColor Over(const QColor& color, const QColor& background) {
                             mix(color.blueF(), background.blueF()));
 }
 
+// What a cell shows of the selection and the focus: selected, part of a run of days, the
+// selected day itself, the focused day.
+std::array<bool, 4> Marks(const MonthModel& month, int cell) {
+    return {month.IsSelected(cell), month.SelectionFirst() != month.SelectionLast(), cell == month.SelectedCell(),
+            cell == month.FocusedCell()};
+}
+
+// `share` of the way from `from` to `to`.
+QColor Between(const QColor& from, const QColor& to, double share) {
+    const auto mix = [&](double a, double b) { return static_cast<float>(a + (b - a) * share); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()));
+}
+
 }  // namespace
 
 MonthView::MonthView(QWidget* parent) : QWidget(parent) {
@@ -46,17 +61,18 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent) {
 MonthView::~MonthView() = default;
 
 void MonthView::setMonth(const MonthModel& month) {
-    const bool selectionChanged = !month_ || month_->Selected() != month.Selected();
+    const bool selectionChanged = !month_ || month_->Selected() != month.Selected() ||
+                                  month_->Anchor() != month.Anchor() || month_->Focused() != month.Focused();
     const bool monthChanged = !month_ || month_->Shown() != month.Shown();
-    // A step inside the month repaints the two days it concerns, not the whole grid.
+    // A step inside the month repaints the days whose marks it changes, not the whole grid.
     const bool sameCells = !monthChanged && month_->GridFirstDay() == month.GridFirstDay() &&
                            month_->Rule() == month.Rule() && month_->Today() == month.Today() &&
                            month_->RangeFirst() == month.RangeFirst() && month_->RangeLast() == month.RangeLast();
-    const int before = month_ ? month_->SelectedCell() : 0;
-    month_ = month;
+    std::optional<MonthModel> before = std::exchange(month_, month);
     if (sameCells) {
-        update(cellRect(before));
-        update(cellRect(month_->SelectedCell()));
+        for (int cell = 0; cell < MonthModel::kCells; ++cell) {
+            if (Marks(*before, cell) != Marks(*month_, cell)) update(cellRect(cell));
+        }
     } else {
         update();
     }
@@ -228,7 +244,8 @@ MonthView::Colors MonthView::colors() const {
             .otherMonth = Over(p.color(QPalette::PlaceholderText), cell),
             .outOfRange = Over(p.color(QPalette::Disabled, QPalette::Text), cell),
             .grid = p.color(QPalette::Mid),
-            .selection = p.color(QPalette::Highlight)};
+            .selection = p.color(QPalette::Highlight),
+            .run = Between(cell, p.color(QPalette::Highlight), 0.4)};
 }
 
 QTextCharFormat MonthView::cellFormat(int cell) const {
@@ -274,16 +291,20 @@ void MonthView::paintEvent(QPaintEvent*) {
 
 void MonthView::paintCell(QPainter& painter, const Places& where, const Colors& colors, int cell) const {
     const QRect area = where.cells[static_cast<size_t>(cell)];
-    const bool selected = month_ && month_->HasDate(cell) && cell == month_->SelectedCell();
-    const QTextCharFormat format = month_ && month_->HasDate(cell) ? cellFormat(cell) : QTextCharFormat();
-    const QColor back = format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color()
-                                                                         : (selected ? colors.selectedCell : colors.cell);
+    const bool dated = month_ && month_->HasDate(cell);
+    const bool selected = dated && month_->IsSelected(cell);
+    // The days of a run share its colour, which stands out from the days' own backgrounds.
+    const bool run = selected && month_->SelectionFirst() != month_->SelectionLast();
+    const QTextCharFormat format = dated ? cellFormat(cell) : QTextCharFormat();
+    QColor back = selected ? colors.selectedCell : colors.cell;
+    if (format.hasProperty(QTextFormat::BackgroundBrush)) back = format.background().color();
+    if (run) back = colors.run;
     painter.fillRect(area, back);
     if (gridVisible_) {
         painter.setPen(colors.grid);
         painter.drawRect(area.adjusted(0, 0, -1, -1));
     }
-    if (!month_ || !month_->HasDate(cell)) return;
+    if (!dated) return;
 
     // The colours the cells are given keep their contrast: where the palette would not allow it
     // (a dark one), they are drawn lighter or darker until it does.
@@ -303,14 +324,16 @@ void MonthView::paintCell(QPainter& painter, const Places& where, const Colors& 
     painter.drawText(area.adjusted(margin, margin, -margin, -margin), where.cellText, cellText(cell));
     painter.setFont(this->font());
 
-    if (!selected) return;
-    // The selection: a ring two pixels wide inside the border, in the highlight colour made to
-    // stand out from the other cells. The focus: a second, thin ring inside it.
-    QPen ring(Readable(colors.selection, colors.cell, kMarkContrast), 2);
-    ring.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(ring);
-    painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
-    if (hasFocus()) {
+    // The selected day (the end of a run that moves): a ring two pixels wide inside the border,
+    // in the highlight colour made to stand out from the other cells. The focused day, where the
+    // keys start (after a page step another day than the selected one): a thin ring inside.
+    if (cell == month_->SelectedCell()) {
+        QPen ring(Readable(colors.selection, colors.cell, kMarkContrast), 2);
+        ring.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(ring);
+        painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+    }
+    if (cell == month_->FocusedCell() && hasFocus()) {
         painter.setPen(QPen(Readable(colors.header, back, kMarkContrast), 1, Qt::DotLine));
         painter.drawRect(area.adjusted(4, 4, -5, -5));
     }

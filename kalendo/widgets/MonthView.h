@@ -13,8 +13,10 @@
 namespace kalendo::widgets {
 
 // A month as one painted widget: the day names, 42 day cells in six rows and, when shown, the
-// week numbers, drawn from a MonthModel. It takes the focus as one tab stop and shows a focus
-// ring on the selected day. Keys, clicks and the wheel become signals; the view never moves the
+// week numbers, drawn from a MonthModel. It marks every selected day (a run of them on a colour
+// of its own), rings the selected day, and takes the focus as one tab stop with a focus ring on
+// the model's focused day (after a page step the same day of the shown month, which need not be
+// selected). Keys, clicks and the wheel become signals; the view never moves the
 // selection itself: its owner makes the move on its MonthModel and answers with setMonth.
 //
 // It paints with its own palette (a style sheet's colours arrive through it), names days and
@@ -44,9 +46,10 @@ public:
     // The colours of the parts. By default from the palette: cells on Base, their numbers in
     // Text, days of other months in PlaceholderText, days outside the range in the disabled
     // Text, day names and week numbers in WindowText on Window, the grid in Mid, the selection
-    // ring in Highlight. Each is drawn with the contrast it needs against what it stands on.
+    // ring in Highlight, the days of a run of more than one selected day on a mix of Base and
+    // Highlight. Each is drawn with the contrast it needs against what it stands on.
     struct Colors {
-        QColor background, header, cell, selectedCell, text, otherMonth, outOfRange, grid, selection;
+        QColor background, header, cell, selectedCell, text, otherMonth, outOfRange, grid, selection, run;
     };
 
     explicit MonthView(QWidget* parent = nullptr);
@@ -142,8 +145,8 @@ private:
     int headerHeight() const;
     QFont weekYearFont() const;
     QTextCharFormat cellFormat(int cell) const;
-    // Tells assistive technology of the selected day: which cell it is, its name where the
-    // month changed under it, and the focus when the view has it.
+    // Tells assistive technology of the focused day: which cell it is (and that it is selected,
+    // when it is), its name where the month changed under it, and the focus when the view has it.
     void announce(bool monthChanged);
 
     std::optional<MonthModel> month_;

@@ -398,6 +398,11 @@ TEST_F(CalendarWidgetTest, RangeSelectionByClicksKeysAndWeeks) {
     EXPECT_EQ(calendar.selectedRange(), std::pair(QDate(2003, 3, 9), QDate(2003, 3, 15)));
     EXPECT_EQ(ranges.count(), 1);
     EXPECT_EQ(View().month()->RowWeek(2).week, 10);
+    // Ctrl+Enter on a day selects its week from the keyboard.
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(calendar.selectedRange(), std::pair(QDate(2003, 3, 16), QDate(2003, 3, 22)));
+    EXPECT_EQ(ranges.count(), 3);
     // Back to one day: the run collapses.
     calendar.setSelectionMode(CalendarWidget::SingleSelection);
     EXPECT_EQ(calendar.selectedRange().first, calendar.selectedRange().second);
