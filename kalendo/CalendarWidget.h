@@ -5,9 +5,11 @@
 #include <QTextCharFormat>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "kalendo/Week.h"
+#include "kalendo/WorkCalendar.h"
 
 namespace kalendo {
 
@@ -44,6 +46,7 @@ class CalendarWidget : public QWidget {
     Q_PROPERTY(bool weekNumbersVisible READ weekNumbersVisible WRITE setWeekNumbersVisible DESIGNABLE false)
     Q_PROPERTY(bool gridVisible READ isGridVisible WRITE setGridVisible)
     Q_PROPERTY(bool navigationBarVisible READ isNavigationBarVisible WRITE setNavigationBarVisible)
+    Q_PROPERTY(bool businessDaysOnly READ businessDaysOnly WRITE setBusinessDaysOnly)
 
 public:
     enum SelectionMode {
@@ -107,6 +110,20 @@ public:
     void setDateTextFormat(QDate date, const QTextCharFormat& format);
     QTextCharFormat weekdayTextFormat(Qt::DayOfWeek day) const;
     void setWeekdayTextFormat(Qt::DayOfWeek day, const QTextCharFormat& format);
+
+    // The working calendar the grid shows: weekend days and holidays have their numbers in a
+    // colour of their own (from the palette, with the contrast of the other numbers), holidays a
+    // faint background, and their names in the cell's tooltip and accessible name. None by
+    // default. workCalendar() is the widget's own copy, or null.
+    void setWorkCalendar(std::optional<WorkCalendar> calendar);
+    const WorkCalendar* workCalendar() const;
+    // Keeps the selection on the working calendar's business days: a click or a move that
+    // lands on a weekend day or a holiday goes on to the next business day in its direction
+    // (a click, setSelectedDate and Home forward, End and the moves to earlier days back; the
+    // other way where the range ends first); a week keeps its business days; clicked() then
+    // carries the day selected. Off by default; without a calendar every day is a business day.
+    bool businessDaysOnly() const;
+    void setBusinessDaysOnly(bool only);
 
     int yearShown() const;
     int monthShown() const;

@@ -89,7 +89,10 @@ widgets::MonthView::Colors MonthGridView::colors() const {
             .outOfRange = palette().color(QPalette::Disabled, QPalette::Text),
             .grid = ToQColor(forms::WindowFrame),
             .selection = palette().color(QPalette::Highlight),
-            .run = ToQColor(forms::WindowBackground)};  // the picker selects one day
+            // The picker selects one day and shows no working calendar.
+            .run = ToQColor(forms::WindowBackground),
+            .offDay = ToQColor(forms::Black),
+            .holiday = ToQColor(forms::ButtonFace)};
 }
 
 void MonthGridView::mouseMoveEvent(QMouseEvent* event) { RaiseMouseMove(*event); }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "kalendo/MonthModel.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
@@ -126,7 +127,6 @@ CalendarWidget::CalendarWidget(QWidget* parent)
     connect(parts.view, &widgets::MonthView::cellClicked, this, [this](int cell, Qt::KeyboardModifiers modifiers) {
         MonthModel& month = parts_->month;
         if (parts_->mode == NoSelection || !month.Selectable(cell)) return;
-        const QDate day = ToQDate(month.CellDay(cell));
         const State before = Before();
         if (parts_->mode == RangeSelection && modifiers.testFlag(Qt::ShiftModifier)) {
             month.ExtendTo(month.CellDay(cell));
@@ -134,7 +134,8 @@ CalendarWidget::CalendarWidget(QWidget* parent)
             month.Select(month.CellDay(cell));
         }
         Changed(before);
-        emit clicked(day);
+        // The day clicked, or the business day the click went on to.
+        emit clicked(selectedDate());
     });
     connect(parts.view, &widgets::MonthView::cellDoubleClicked, this, [this](int cell) {
         const MonthModel& month = parts_->month;
@@ -368,6 +369,22 @@ QTextCharFormat CalendarWidget::weekdayTextFormat(Qt::DayOfWeek day) const { ret
 
 void CalendarWidget::setWeekdayTextFormat(Qt::DayOfWeek day, const QTextCharFormat& format) {
     if (day >= Qt::Monday && day <= Qt::Sunday) parts_->view->setWeekdayTextFormat(day, format);
+}
+
+void CalendarWidget::setWorkCalendar(std::optional<WorkCalendar> calendar) {
+    const State before = Before();
+    parts_->month.SetWorkCalendar(std::move(calendar));
+    Changed(before);
+}
+
+const WorkCalendar* CalendarWidget::workCalendar() const { return parts_->month.WorkingCalendar(); }
+
+bool CalendarWidget::businessDaysOnly() const { return parts_->month.KeepsToBusinessDays(); }
+
+void CalendarWidget::setBusinessDaysOnly(bool only) {
+    const State before = Before();
+    parts_->month.KeepToBusinessDays(only);
+    Changed(before);
 }
 
 int CalendarWidget::yearShown() const { return static_cast<int>(parts_->month.Shown().year()); }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -66,6 +67,7 @@ void MonthView::setMonth(const MonthModel& month) {
     const bool monthChanged = !month_ || month_->Shown() != month.Shown();
     // A step inside the month repaints the days whose marks it changes, not the whole grid.
     const bool sameCells = !monthChanged && month_->GridFirstDay() == month.GridFirstDay() &&
+                           month_->WorkingCalendar() == month.WorkingCalendar() &&
                            month_->Rule() == month.Rule() && month_->Today() == month.Today() &&
                            month_->RangeFirst() == month.RangeFirst() && month_->RangeLast() == month.RangeLast();
     std::optional<MonthModel> before = std::exchange(month_, month);
@@ -245,7 +247,9 @@ MonthView::Colors MonthView::colors() const {
             .outOfRange = Over(p.color(QPalette::Disabled, QPalette::Text), cell),
             .grid = p.color(QPalette::Mid),
             .selection = p.color(QPalette::Highlight),
-            .run = Between(cell, p.color(QPalette::Highlight), 0.4)};
+            .run = Between(cell, p.color(QPalette::Highlight), 0.4),
+            .offDay = Between(p.color(QPalette::Text), p.color(QPalette::Highlight), 0.5),
+            .holiday = Between(cell, p.color(QPalette::Highlight), 0.15)};
 }
 
 QTextCharFormat MonthView::cellFormat(int cell) const {
@@ -296,7 +300,8 @@ void MonthView::paintCell(QPainter& painter, const Places& where, const Colors& 
     // The days of a run share its colour, which stands out from the days' own backgrounds.
     const bool run = selected && month_->SelectionFirst() != month_->SelectionLast();
     const QTextCharFormat format = dated ? cellFormat(cell) : QTextCharFormat();
-    QColor back = selected ? colors.selectedCell : colors.cell;
+    const bool holiday = dated && !month_->HolidayName(cell).empty();
+    QColor back = selected ? colors.selectedCell : holiday ? colors.holiday : colors.cell;
     if (format.hasProperty(QTextFormat::BackgroundBrush)) back = format.background().color();
     if (run) back = colors.run;
     painter.fillRect(area, back);
@@ -316,7 +321,8 @@ void MonthView::paintCell(QPainter& painter, const Places& where, const Colors& 
     painter.setFont(font);
     // Days outside a narrower range are shown, greyed, and cannot be chosen.
     const bool selectable = month_->Selectable(cell);
-    QColor fore = month_->InMonth(cell) ? colors.text : colors.otherMonth;
+    const bool working = month_->IsBusinessDay(month_->CellDay(cell));
+    QColor fore = !month_->InMonth(cell) ? colors.otherMonth : working ? colors.text : colors.offDay;
     if (selectable && format.hasProperty(QTextFormat::ForegroundBrush)) fore = format.foreground().color();
     if (!selectable) fore = colors.outOfRange;
     painter.setPen(Readable(fore, back, selectable ? kDrawnTextContrast : kMarkContrast));
@@ -337,6 +343,25 @@ void MonthView::paintCell(QPainter& painter, const Places& where, const Colors& 
         painter.setPen(QPen(Readable(colors.header, back, kMarkContrast), 1, Qt::DotLine));
         painter.drawRect(area.adjusted(4, 4, -5, -5));
     }
+}
+
+QString MonthView::cellToolTip(int cell) const {
+    if (!month_ || !month_->HasDate(cell)) return {};
+    return QString::fromStdString(month_->HolidayName(cell));
+}
+
+bool MonthView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<int> cell = cellAt(help->pos());
+    const QString tip = cell ? cellToolTip(*cell) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this, cellRect(*cell));
+    }
+    return true;
 }
 
 void MonthView::keyPressEvent(QKeyEvent* event) {

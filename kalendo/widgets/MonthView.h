@@ -47,9 +47,12 @@ public:
     // Text, days of other months in PlaceholderText, days outside the range in the disabled
     // Text, day names and week numbers in WindowText on Window, the grid in Mid, the selection
     // ring in Highlight, the days of a run of more than one selected day on a mix of Base and
-    // Highlight. Each is drawn with the contrast it needs against what it stands on.
+    // Highlight; with a working calendar, the numbers of weekend days and holidays in a mix of
+    // Text and Highlight, holidays on a faint mix of Base and Highlight. Each is drawn with the
+    // contrast it needs against what it stands on.
     struct Colors {
-        QColor background, header, cell, selectedCell, text, otherMonth, outOfRange, grid, selection, run;
+        QColor background, header, cell, selectedCell, text, otherMonth, outOfRange, grid, selection, run, offDay,
+            holiday;
     };
 
     explicit MonthView(QWidget* parent = nullptr);
@@ -101,7 +104,8 @@ public:
     virtual Colors colors() const;
 
     // What a screen reader is told: the table's name ("March 2003"), a cell's ("Saturday,
-    // 15 March 2003, week 10"; "Monday, 30 December 2024, week 1 of 2025"), a column header's
+    // 15 March 2003, week 10"; "Monday, 30 December 2024, week 1 of 2025"; "Thursday,
+    // 25 December 2025, Christmas Day, week 52" with the working calendar's holiday), a column header's
     // (the weekday's long name), a row header's ("Week 10", "Week 53 of 2020"), the week
     // column's header ("Week") and a cell's description ("Today").
     QString accessibleTableName() const;
@@ -115,6 +119,8 @@ public:
     // list by default: Orca reads all seven days of a table's row on every move to another row,
     // and says nothing of a table cell's name change.
     virtual bool accessibleAsTable() const { return false; }
+    // A cell's tooltip: the name of its holiday, if any.
+    QString cellToolTip(int cell) const;
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -128,6 +134,7 @@ signals:
     void activateRequested();  // Enter or Space, or a screen reader's activate, on the focused day
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

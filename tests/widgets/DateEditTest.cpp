@@ -13,6 +13,7 @@
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
+#include "kalendo/WorkCalendar.h"
 #include "kalendo/widgets/Contrast.h"
 #include "kalendo/widgets/MonthView.h"
 #include "kalendo/platform/datelib/Conversions.h"
@@ -403,6 +404,19 @@ TEST_F(DateEditTest, ThePopupGivesTheChosenDayAndTheFocusBack) {
     EXPECT_FALSE(edit->isPopupVisible());
     EXPECT_EQ(edit->date(), QDate(2003, 3, 4));
     EXPECT_EQ(changed.count(), 2);
+}
+
+// The popup shows the working calendar given to calendar(), and keeps to its business days.
+TEST_F(DateEditTest, ThePopupKeepsToTheBusinessDaysOfItsCalendar) {
+    edit->calendar()->setWorkCalendar(WorkCalendar::Named("Germany"));
+    edit->calendar()->setBusinessDaysOnly(true);
+    edit->setDate(QDate(2025, 12, 22));
+    edit->showPopup();
+    const auto cell = *Grid().month()->CellOf(std::chrono::sys_days{std::chrono::year{2025} / 12 / 26});
+    EXPECT_TRUE(Grid().accessibleCellName(cell).contains("Second Day of Christmas")) << Grid().accessibleCellName(cell).toStdString();
+    QTest::mouseClick(&Grid(), Qt::LeftButton, {}, Grid().cellRect(cell).center());
+    EXPECT_FALSE(edit->isPopupVisible());
+    EXPECT_EQ(edit->date(), QDate(2025, 12, 29));
 }
 
 // The popup shows week numbers by the field's rule, with the field's range.
