@@ -15,6 +15,7 @@
 #include "kalendo/DateEdit.h"
 #include "kalendo/WorkCalendar.h"
 #include "kalendo/widgets/Contrast.h"
+#include "kalendo/widgets/LocaleWeekRule.h"
 #include "kalendo/widgets/MonthView.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/Environment.h"
@@ -428,6 +429,20 @@ TEST_F(DateEditTest, ThePopupHasTheFieldsRuleAndRange) {
     EXPECT_EQ(edit->calendar()->weekRule(), WeekRule::Iso());
     EXPECT_EQ(edit->calendar()->minimumDate(), QDate(2003, 3, 1));
     edit->hidePopup();
+}
+
+// Until a rule is set the field's rule is its locale's, as CalendarWidget's is (one table of
+// territories, LocaleWeekRule), before the popup has ever opened.
+TEST(DateEditWeekRule, FollowsTheFieldsLocale) {
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt), QLocale::c()}) {
+        DateEdit edit;
+        edit.setLocale(locale);
+        CalendarWidget calendar;
+        calendar.setLocale(locale);
+        EXPECT_EQ(edit.weekRule(), calendar.weekRule()) << locale.name().toStdString();
+        EXPECT_EQ(edit.weekRule(), widgets::LocaleWeekRule(locale)) << locale.name().toStdString();
+    }
 }
 
 // Right to left: the button stands on the field's left, the popup at its right edge.
