@@ -10,45 +10,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-failures = []
-
-
-def check(holds, what):
-    if not holds:
-        failures.append(what)
-        print("a11y: FAILED: " + what)
-
-
-def walk(acc, depth=0):
-    yield acc
-    if depth < 30:
-        for i in range(acc.childCount):
-            child = acc.getChildAtIndex(i)
-            if child is not None:
-                yield from walk(child, depth + 1)
-
-
-def wait_for(what, look, seconds=15):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        try:
-            found = look()
-        except Exception:
-            found = None
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print("a11y: gave up waiting for " + what)
-    sys.exit(1)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "kalendo_month_view_probe":
-            return app
-    return None
+from atspi_checks import application, check, failures, wait_for, walk
 
 
 def find_list(app):
@@ -58,7 +20,7 @@ def find_list(app):
     return None
 
 
-app = wait_for("the month view program on the accessibility bus", application)
+app = wait_for("the month view program on the accessibility bus", lambda: application("kalendo_month_view_probe"))
 days = wait_for("the month as a list of days", lambda: find_list(app))
 items = [acc for acc in walk(days) if acc.getRoleName() == "list item"]
 check(len(items) == 42, "the list has %d days, not 42" % len(items))

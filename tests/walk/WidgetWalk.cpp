@@ -7,7 +7,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
@@ -380,12 +382,21 @@ void WidgetWalk::ActAsTheProgram() {
          }},
         {2,
          [&] {
-             QDate first = RandomDate(), last = RandomDate();
-             if (!first.isValid()) first = QDate(2000, 1, 1);
-             if (!last.isValid()) last = QDate(2001, 1, 1);
-             if (last < first) std::swap(first, last);
+             // Any order: a reversed range is swapped, as QCalendarWidget's is; an invalid end
+             // leaves the range as it was; ends beyond the years 100 to 9999 count as their ends.
+             const QDate first = RandomDate(), last = RandomDate();
              action_ = "CalendarWidget::setDateRange(" + Text(first) + ", " + Text(last) + ")";
+             const std::pair<QDate, QDate> before{calendar_->minimumDate(), calendar_->maximumDate()};
              calendar_->setDateRange(first, last);
+             const auto taken = [](QDate day) { return std::clamp(day, QDate(100, 1, 1), QDate(9999, 12, 31)); };
+             const std::pair<QDate, QDate> expected =
+                 first.isValid() && last.isValid()
+                     ? std::pair(std::min(taken(first), taken(last)), std::max(taken(first), taken(last)))
+                     : before;
+             if (std::pair(calendar_->minimumDate(), calendar_->maximumDate()) != expected) {
+                 failure_ = "CalendarWidget's range became " + Text(calendar_->minimumDate()) + " to " +
+                            Text(calendar_->maximumDate());
+             }
          }},
     });
 }
