@@ -236,7 +236,13 @@ std::optional<sys_days> MonthModel::OnBusinessDay(std::optional<sys_days> day, i
 }
 
 void MonthModel::KeepSelectionOnBusinessDay() {
-    if (businessDaysOnly_ && !IsBusinessDay(selected_)) Place(OnBusinessDay(selected_, 1), false);
+    if (!businessDaysOnly_) return;
+    if (!IsBusinessDay(selected_)) {
+        Place(OnBusinessDay(selected_, 1), false);
+    } else if (!IsBusinessDay(anchor_)) {
+        // A run's other end, brought into a new range: towards the selected day.
+        anchor_ = *OnBusinessDay(anchor_, anchor_ < selected_ ? 1 : -1);
+    }
 }
 
 void MonthModel::SetWorkCalendar(std::optional<WorkCalendar> calendar) {

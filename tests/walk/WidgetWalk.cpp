@@ -9,10 +9,14 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
+#include "kalendo/WorkCalendar.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
 #include "tests/walk/Actions.h"
 #include "tests/walk/WidgetInvariants.h"
@@ -373,6 +377,36 @@ void WidgetWalk::ActAsTheProgram() {
          [&] {
              action_ = "setWeekRule";
              edit_->setWeekRule(Random(2) ? WeekRule::Iso() : WeekRule::FromLocale());
+         }},
+        {1,
+         [&] {
+             // The named calendars, made once.
+             static const std::vector<std::string> names = WorkCalendar::NamedCalendars();
+             static const std::vector<WorkCalendar> named = [] {
+                 std::vector<WorkCalendar> made;
+                 for (const std::string& name : names) made.push_back(WorkCalendar::Named(name));
+                 return made;
+             }();
+             const int which = Random(static_cast<int>(names.size()) + 1);
+             if (which == static_cast<int>(names.size())) {
+                 action_ = "CalendarWidget::setWorkCalendar(none)";
+                 calendar_->setWorkCalendar(std::nullopt);
+             } else {
+                 action_ = "CalendarWidget::setWorkCalendar(" + names[static_cast<size_t>(which)] + ")";
+                 calendar_->setWorkCalendar(named[static_cast<size_t>(which)]);
+             }
+         }},
+        {1,
+         [&] {
+             const auto mode = static_cast<CalendarWidget::SelectionMode>(Random(3));
+             action_ = "CalendarWidget::setSelectionMode(" + std::to_string(mode) + ")";
+             calendar_->setSelectionMode(mode);
+         }},
+        {1,
+         [&] {
+             const bool only = Random(2) == 0;
+             action_ = std::string("CalendarWidget::setBusinessDaysOnly(") + (only ? "true" : "false") + ")";
+             calendar_->setBusinessDaysOnly(only);
          }},
         {3,
          [&] {
