@@ -42,12 +42,6 @@ std::array<bool, 4> Marks(const MonthModel& month, int cell) {
             cell == month.FocusedCell()};
 }
 
-// `share` of the way from `from` to `to`.
-QColor Between(const QColor& from, const QColor& to, double share) {
-    const auto mix = [&](double a, double b) { return static_cast<float>(a + (b - a) * share); };
-    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()));
-}
-
 }  // namespace
 
 MonthView::MonthView(QWidget* parent) : QWidget(parent) {
@@ -247,9 +241,9 @@ MonthView::Colors MonthView::colors() const {
             .outOfRange = Over(p.color(QPalette::Disabled, QPalette::Text), cell),
             .grid = p.color(QPalette::Mid),
             .selection = p.color(QPalette::Highlight),
-            .run = Between(cell, p.color(QPalette::Highlight), 0.4),
-            .offDay = Between(p.color(QPalette::Text), p.color(QPalette::Highlight), 0.5),
-            .holiday = Between(cell, p.color(QPalette::Highlight), 0.15)};
+            .run = Mix(cell, p.color(QPalette::Highlight), 0.4),
+            .offDay = Mix(p.color(QPalette::Text), p.color(QPalette::Highlight), 0.5),
+            .holiday = Mix(cell, p.color(QPalette::Highlight), 0.15)};
 }
 
 QTextCharFormat MonthView::cellFormat(int cell) const {
