@@ -218,6 +218,11 @@ protected:
         MonthViewTest::SetUp();
         if (GetParam() == Theme::DarkPalette) owner.view.setPalette(DarkPalette());
         if (GetParam() == Theme::DarkStyleSheet) owner.view.setStyleSheet(kDarkStyleSheet);
+        // Weekend days and a holiday in their own colours, which keep the contrast too.
+        WorkCalendar holidays;
+        holidays.AddHoliday(sys_days{2026y / February / 16}, "Founders' Day");
+        owner.month.SetWorkCalendar(holidays);
+        owner.view.setMonth(owner.month);
         owner.view.resize(owner.view.minimumSizeHint());
     }
 
@@ -247,7 +252,10 @@ TEST_P(MonthViewTheme, ItsOwnColoursWithTheirContrast) {
     // The cells are drawn on the view's Base.
     EXPECT_EQ(image.pixelColor(neighbour.left() + 2, neighbour.top() + 2), base);
     const QColor cells = image.pixelColor(neighbour.left() + 2, neighbour.top() + 2);
-    // Every day's number, of the month or not, reads against its cell.
+    // Every day's number, of the month or not, a weekend day's and the holiday's, reads against
+    // its cell; the holiday's cell stands apart from the others.
+    const QRect holiday = owner.view.cellRect(*owner.month.CellOf(sys_days{2026y / February / 16}));
+    EXPECT_NE(image.pixelColor(holiday.left() + 2, holiday.top() + 2), base);
     for (int cell = 0; cell < 42; ++cell) {
         const QRect inside = owner.view.cellRect(cell).adjusted(6, 6, -6, -6);
         const QColor back = image.pixelColor(inside.topLeft());
