@@ -2,7 +2,8 @@
 # 2026 selected), over the real accessibility bus: Tab into it focuses the selected day; a day
 # step focuses that day alone; a page step from February to March 2026 (both begin on a Sunday,
 # so the 10th stays in its cell) renames the list and the day and focuses the new day as a new
-# object; a week step focuses one day, not its row; the focused day offers an action.
+# object; a week step focuses one day, not its row; the focused day offers an action; the
+# working calendar's holiday is named with its day.
 import subprocess
 import sys
 import time
@@ -25,6 +26,8 @@ days = wait_for("the month as a list of days", lambda: find_list(app))
 items = [acc for acc in walk(days) if acc.getRoleName() == "list item"]
 check(len(items) == 42, "the list has %d days, not 42" % len(items))
 check("Table" in pyatspi.listInterfaces(days), "the list of days offers no table interface")
+holiday = "Friday, 27 February 2026, Founders' Day, week 9"
+check(any(item.name == holiday for item in items), "no day is named %r" % holiday)
 
 # Without a window manager nothing gives the window the keyboard: a click into its line edit does.
 field = wait_for("the line edit before the month", lambda: next(acc for acc in walk(app) if acc.name == "Before the month"))
