@@ -5,10 +5,12 @@
 #include <QTextCharFormat>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "kalendo/Week.h"
 #include "kalendo/WidgetsExport.h"
+#include "kalendo/WorkCalendar.h"
 
 namespace kalendo {
 
@@ -30,7 +32,8 @@ namespace kalendo {
 //
 // Keys on the grid: the arrows move a day or a week, PageUp/PageDown a month and with Shift a
 // year, Home/End to the week's first and last day, Enter and Space select the focused day and
-// activate it; under RangeSelection Shift with an arrow, Home or End extends the selection.
+// activate it; under RangeSelection Shift with an arrow, Home or End extends the selection, and
+// Ctrl+Enter selects the focused day's week (as a click on its week number does).
 class KALENDO_WIDGETS_EXPORT CalendarWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectionChanged)
@@ -44,6 +47,7 @@ class KALENDO_WIDGETS_EXPORT CalendarWidget : public QWidget {
     Q_PROPERTY(bool weekNumbersVisible READ weekNumbersVisible WRITE setWeekNumbersVisible DESIGNABLE false)
     Q_PROPERTY(bool gridVisible READ isGridVisible WRITE setGridVisible)
     Q_PROPERTY(bool navigationBarVisible READ isNavigationBarVisible WRITE setNavigationBarVisible)
+    Q_PROPERTY(bool businessDaysOnly READ businessDaysOnly WRITE setBusinessDaysOnly)
 
 public:
     enum SelectionMode {
@@ -108,6 +112,20 @@ public:
     QTextCharFormat weekdayTextFormat(Qt::DayOfWeek day) const;
     void setWeekdayTextFormat(Qt::DayOfWeek day, const QTextCharFormat& format);
 
+    // The working calendar the grid shows: weekend days and holidays have their numbers in a
+    // colour of their own (from the palette, with the contrast of the other numbers), holidays a
+    // faint background, and their names in the cell's tooltip and accessible name. None by
+    // default. workCalendar() is the widget's own copy, or null.
+    void setWorkCalendar(std::optional<WorkCalendar> calendar);
+    const WorkCalendar* workCalendar() const;
+    // Keeps the selection on the working calendar's business days: a click or a move that
+    // lands on a weekend day or a holiday goes on to the next business day in its direction
+    // (a click, setSelectedDate and Home forward, End and the moves to earlier days back; the
+    // other way where the range ends first); a week keeps its business days; clicked() then
+    // carries the day selected. Off by default; without a calendar every day is a business day.
+    bool businessDaysOnly() const;
+    void setBusinessDaysOnly(bool only);
+
     int yearShown() const;
     int monthShown() const;
 
@@ -139,6 +157,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Parts;
@@ -147,10 +166,10 @@ private:
     // Draws what changed since `before` and sends the signals in their order.
     void Changed(const State& before);
     void ApplyRule(WeekRule rule);
+    // Under RangeSelection, the rule's week that begins in a row of the page.
+    void SelectWeek(int row);
     void StepPage(int months);
     void ShowTitle();
-    // Draws the days of a range selection on the page over their own formats.
-    void TintRange();
     // The texts and the navigation bar's direction, after a change of language, locale or direction.
     void Retranslate();
     std::unique_ptr<Parts> parts_;

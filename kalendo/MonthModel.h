@@ -22,13 +22,23 @@
 // other end (31 December + 1 day is 1 January of the same year), as the picker takes every
 // date into its locked year; the week's first or last day stops at 1 January or 31 December;
 // month steps and pages stop at January and December; year steps do nothing.
+//
+// With a working calendar the page tells weekends and holidays (with their names) apart from
+// business days, and the selection may be kept on business days: a selection or a move that
+// lands on another day goes on to the next business day in the direction it was going (a click
+// or Select forward, Home forward into the week, End back into it), or back the other way where
+// the range (or the locked year) ends first; a selected week keeps its first and last business
+// days.
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "kalendo/CoreExport.h"
 #include "kalendo/Week.h"
+#include "kalendo/WorkCalendar.h"
 
 namespace kalendo {
 
@@ -115,6 +125,21 @@ public:
     void SetToday(std::optional<std::chrono::sys_days> today) { today_ = today; }
     std::optional<std::chrono::sys_days> Today() const { return today_; }
 
+    // The working calendar the page shows, or none; the model's copies share it. Under
+    // KeepToBusinessDays the selection is brought onto a business day.
+    void SetWorkCalendar(std::optional<WorkCalendar> calendar);
+    const WorkCalendar* WorkingCalendar() const { return calendar_.get(); }
+    // Keeps the selection on the working calendar's business days (see above); without a
+    // calendar every day is one. The selection is brought onto one at once.
+    void KeepToBusinessDays(bool keep);
+    bool KeepsToBusinessDays() const { return businessDaysOnly_; }
+    // Whether a day is a business day of the working calendar: every day without one, and every
+    // day the calendar does not reach.
+    bool IsBusinessDay(std::chrono::sys_days day) const;
+    // The working calendar's weekend days, and its holidays' names (empty for other days).
+    bool IsWeekend(int cell) const;
+    std::string HolidayName(int cell) const;
+
     // The cells, 0 to 41, row by row from the top left.
     std::chrono::sys_days CellDay(int cell) const { return firstCell_ + std::chrono::days{cell}; }
     // Whether a cell holds a date: the cells beside 1 January 100 and 31 December 9999 do not.
@@ -144,6 +169,15 @@ private:
     std::optional<std::chrono::sys_days> Allowed(std::chrono::sys_days day) const;
     std::optional<std::chrono::sys_days> Target(GridMove move) const;
     bool Place(std::optional<std::chrono::sys_days> day, bool keepAnchor);
+    // `day` or, keeping to business days, the first business day from it in `direction` (+1
+    // later, -1 earlier), else in the other, that the range and the locked year allow; the day
+    // itself where there is none.
+    std::optional<std::chrono::sys_days> OnBusinessDay(std::optional<std::chrono::sys_days> day, int direction) const;
+    // Brings the selection onto a business day, keeping to them.
+    void KeepSelectionOnBusinessDay();
+    bool Knows(std::chrono::sys_days day) const {
+        return calendar_ && day >= calendar_->FirstDay() && day <= calendar_->LastDay();
+    }
     void Show(std::chrono::year_month page);
 
     std::chrono::sys_days selected_;
@@ -156,6 +190,8 @@ private:
     std::optional<std::chrono::sys_days> today_;
     std::chrono::sys_days firstCell_;
     std::chrono::sys_days rangeFirst_ = kFirstDay, rangeLast_ = kLastDay;
+    std::shared_ptr<const WorkCalendar> calendar_;
+    bool businessDaysOnly_ = false;
 };
 
 }  // namespace kalendo

@@ -88,7 +88,11 @@ widgets::MonthView::Colors MonthGridView::colors() const {
             .otherMonth = ToQColor(forms::Red),
             .outOfRange = palette().color(QPalette::Disabled, QPalette::Text),
             .grid = ToQColor(forms::WindowFrame),
-            .selection = palette().color(QPalette::Highlight)};
+            .selection = palette().color(QPalette::Highlight),
+            // The picker selects one day and shows no working calendar.
+            .run = ToQColor(forms::WindowBackground),
+            .offDay = ToQColor(forms::Black),
+            .holiday = ToQColor(forms::ButtonFace)};
 }
 
 void MonthGridView::mouseMoveEvent(QMouseEvent* event) { RaiseMouseMove(*event); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kalendo {
 
@@ -86,8 +87,8 @@ bool MonthModel::Place(std::optional<sys_days> day, bool keepAnchor) {
     return selected_ != selectedBefore || anchor_ != anchorBefore;
 }
 
-bool MonthModel::Select(sys_days day) { return Place(Allowed(day), false); }
-bool MonthModel::ExtendTo(sys_days day) { return Place(Allowed(day), true); }
+bool MonthModel::Select(sys_days day) { return Place(OnBusinessDay(Allowed(day), 1), false); }
+bool MonthModel::ExtendTo(sys_days day) { return Place(OnBusinessDay(Allowed(day), 1), true); }
 
 bool MonthModel::SelectWeek(int row) {
     const sys_days start = RuleWeekStart(CellDay(row * 7));
@@ -97,6 +98,14 @@ bool MonthModel::SelectWeek(int row) {
         last = std::min(last, sys_days{*lockedYear_ / December / 31});
     }
     if (first > last) return false;
+    if (businessDaysOnly_ && calendar_) {
+        // The week's business days, where it has any.
+        const std::optional<sys_days> firstWorking = OnBusinessDay(first, 1), lastWorking = OnBusinessDay(last, -1);
+        if (*firstWorking <= *lastWorking && IsBusinessDay(*firstWorking)) {
+            first = *firstWorking;
+            last = *lastWorking;
+        }
+    }
     const bool changed = anchor_ != first || selected_ != last;
     anchor_ = first;
     selected_ = last;
@@ -139,8 +148,24 @@ std::optional<sys_days> MonthModel::Target(GridMove move) const {
     return Allowed(std::clamp(*target, rangeFirst_, rangeLast_));
 }
 
-bool MonthModel::Move(GridMove move) { return Place(Target(move), false); }
-bool MonthModel::ExtendBy(GridMove move) { return Place(Target(move), true); }
+namespace {
+
+// The way a move goes, for keeping to business days: Home goes forward into the week, End back.
+int Direction(GridMove move) {
+    switch (move) {
+        case GridMove::PreviousDay:
+        case GridMove::PreviousWeek:
+        case GridMove::PreviousMonth:
+        case GridMove::PreviousYear:
+        case GridMove::WeekEnd: return -1;
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+bool MonthModel::Move(GridMove move) { return Place(OnBusinessDay(Target(move), Direction(move)), false); }
+bool MonthModel::ExtendBy(GridMove move) { return Place(OnBusinessDay(Target(move), Direction(move)), true); }
 
 bool MonthModel::MoveFocus(GridMove move) {
     const std::optional<sys_days> target = Target(move);
@@ -178,6 +203,56 @@ void MonthModel::SetRange(sys_days first, sys_days last) {
         focused_ = selected_;
         Show(MonthOf(selected_));
     }
+    KeepSelectionOnBusinessDay();
+}
+
+bool MonthModel::IsBusinessDay(sys_days day) const { return !Knows(day) || calendar_->IsBusinessDay(day); }
+
+bool MonthModel::IsWeekend(int cell) const {
+    return calendar_ && calendar_->WeekendDays().Contains(weekday{CellDay(cell)});
+}
+
+std::string MonthModel::HolidayName(int cell) const {
+    return Knows(CellDay(cell)) ? calendar_->HolidayName(CellDay(cell)) : std::string();
+}
+
+std::optional<sys_days> MonthModel::OnBusinessDay(std::optional<sys_days> day, int direction) const {
+    if (!day || !businessDaysOnly_ || IsBusinessDay(*day)) return day;
+    const auto allowed = [&](sys_days candidate) {
+        return candidate >= rangeFirst_ && candidate <= rangeLast_ &&
+               (!lockedYear_ || year_month_day{candidate}.year() == *lockedYear_);
+    };
+    for (const int way : {direction, -direction}) {
+        try {
+            const sys_days found = calendar_->Adjust(
+                *day, way > 0 ? BusinessDayConvention::Following : BusinessDayConvention::Preceding);
+            if (allowed(found)) return found;
+        } catch (const std::logic_error&) {
+            // No business day before the calendar's end that way (out_of_range), or none in a
+            // week at all (domain_error): the other way, or the day itself.
+        }
+    }
+    return day;
+}
+
+void MonthModel::KeepSelectionOnBusinessDay() {
+    if (!businessDaysOnly_) return;
+    if (!IsBusinessDay(selected_)) {
+        Place(OnBusinessDay(selected_, 1), false);
+    } else if (!IsBusinessDay(anchor_)) {
+        // A run's other end, brought into a new range: towards the selected day.
+        anchor_ = *OnBusinessDay(anchor_, anchor_ < selected_ ? 1 : -1);
+    }
+}
+
+void MonthModel::SetWorkCalendar(std::optional<WorkCalendar> calendar) {
+    calendar_ = calendar ? std::make_shared<const WorkCalendar>(std::move(*calendar)) : nullptr;
+    KeepSelectionOnBusinessDay();
+}
+
+void MonthModel::KeepToBusinessDays(bool keep) {
+    businessDaysOnly_ = keep;
+    KeepSelectionOnBusinessDay();
 }
 
 void MonthModel::SetWeeks(weekday gridFirstDay, WeekRule rule) {

@@ -2,13 +2,14 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
-#include <vector>
+#include <utility>
 
 #include "kalendo/MonthModel.h"
 #include "kalendo/platform/environment/Environment.h"
@@ -68,23 +69,7 @@ struct CalendarWidget::Parts {
     QLabel* title = nullptr;
     SelectionMode mode = SingleSelection;
     bool ruleSet = false;  // by the caller; until then the locale's
-    QMap<QDate, QTextCharFormat> dateFormats;  // the caller's
-    std::vector<QDate> tinted;                 // the days of the page drawn as part of a range
 };
-
-namespace {
-
-// What the view draws and tells screen readers: it marks one current day, the selected cell.
-// That is the focused day, which is the selected day except after a page step (the same day
-// of the month shown) or, without selection, after a key move.
-MonthModel ViewMonth(const MonthModel& month) {
-    if (month.Focused() == month.Selected()) return month;
-    MonthModel shown = month;
-    shown.Select(month.Focused());
-    return shown;
-}
-
-}  // namespace
 
 struct CalendarWidget::State {
     sys_days selected, anchor;
@@ -142,7 +127,6 @@ CalendarWidget::CalendarWidget(QWidget* parent)
     connect(parts.view, &widgets::MonthView::cellClicked, this, [this](int cell, Qt::KeyboardModifiers modifiers) {
         MonthModel& month = parts_->month;
         if (parts_->mode == NoSelection || !month.Selectable(cell)) return;
-        const QDate day = ToQDate(month.CellDay(cell));
         const State before = Before();
         if (parts_->mode == RangeSelection && modifiers.testFlag(Qt::ShiftModifier)) {
             month.ExtendTo(month.CellDay(cell));
@@ -150,7 +134,8 @@ CalendarWidget::CalendarWidget(QWidget* parent)
             month.Select(month.CellDay(cell));
         }
         Changed(before);
-        emit clicked(day);
+        // The day clicked, or the business day the click went on to.
+        emit clicked(selectedDate());
     });
     connect(parts.view, &widgets::MonthView::cellDoubleClicked, this, [this](int cell) {
         const MonthModel& month = parts_->month;
@@ -158,12 +143,8 @@ CalendarWidget::CalendarWidget(QWidget* parent)
             emit activated(selectedDate());
         }
     });
-    connect(parts.view, &widgets::MonthView::weekClicked, this, [this](int row) {
-        if (parts_->mode != RangeSelection) return;
-        const State before = Before();
-        parts_->month.SelectWeek(row);
-        Changed(before);
-    });
+    connect(parts.view, &widgets::MonthView::weekClicked, this, &CalendarWidget::SelectWeek);
+    parts.view->installEventFilter(this);
     connect(parts.view, &widgets::MonthView::moveRequested, this, [this](GridMove move, Qt::KeyboardModifiers modifiers) {
         MonthModel& month = parts_->month;
         const State before = Before();
@@ -189,11 +170,31 @@ CalendarWidget::CalendarWidget(QWidget* parent)
     });
 
     parts.month.SetToday(Today());
-    parts.view->setMonth(ViewMonth(parts.month));
+    parts.view->setMonth(parts.month);
     Retranslate();
 }
 
 CalendarWidget::~CalendarWidget() = default;
+
+void CalendarWidget::SelectWeek(int row) {
+    if (parts_->mode != RangeSelection) return;
+    const State before = Before();
+    parts_->month.SelectWeek(row);
+    Changed(before);
+}
+
+bool CalendarWidget::eventFilter(QObject* watched, QEvent* event) {
+    // The week numbers take no focus of their own: Ctrl+Enter on a day selects its row's week,
+    // as a click on the row's number does.
+    if (watched == parts_->view && event->type() == QEvent::KeyPress && parts_->mode == RangeSelection) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers().testFlag(Qt::ControlModifier)) {
+            SelectWeek(parts_->month.FocusedCell() / 7);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 CalendarWidget::State CalendarWidget::Before() const {
     const MonthModel& month = parts_->month;
@@ -202,10 +203,9 @@ CalendarWidget::State CalendarWidget::Before() const {
 
 void CalendarWidget::Changed(const State& before) {
     const MonthModel& month = parts_->month;
-    parts_->view->setMonth(ViewMonth(month));
+    parts_->view->setMonth(month);
     const bool pageChanged = month.Shown() != before.shown;
     if (pageChanged) ShowTitle();
-    if (pageChanged || month.Selected() != before.selected || month.Anchor() != before.anchor) TintRange();
     // The cause first (the range, the rule), then what it did: the page, then the selection.
     if (month.RangeFirst() != before.first) emit minimumDateChanged(minimumDate());
     if (month.RangeLast() != before.last) emit maximumDateChanged(maximumDate());
@@ -220,27 +220,6 @@ void CalendarWidget::Changed(const State& before) {
                                                                         locale().toString(last, QLocale::LongFormat)));
             emit rangeSelected(first, last);
         }
-    }
-}
-
-void CalendarWidget::TintRange() {
-    Parts& parts = *parts_;
-    for (const QDate& day : parts.tinted) parts.view->setDateTextFormat(day, parts.dateFormats.value(day));
-    parts.tinted.clear();
-    const MonthModel& month = parts.month;
-    if (parts.mode != RangeSelection || month.SelectionFirst() == month.SelectionLast()) return;
-    // The days of a run between the cells' colour and the highlight, so that the selected
-    // day's ring in the highlight colour stands out from them.
-    const QColor base = palette().color(QPalette::Base), highlight = palette().color(QPalette::Highlight);
-    const auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
-    const QColor tint(mix(base.red(), highlight.red()), mix(base.green(), highlight.green()), mix(base.blue(), highlight.blue()));
-    for (int cell = 0; cell < MonthModel::kCells; ++cell) {
-        if (!month.HasDate(cell) || !month.IsSelected(cell)) continue;
-        const QDate day = ToQDate(month.CellDay(cell));
-        QTextCharFormat format = parts.dateFormats.value(day);
-        format.setBackground(tint);
-        parts.view->setDateTextFormat(day, format);
-        parts.tinted.push_back(day);
     }
 }
 
@@ -281,7 +260,6 @@ void CalendarWidget::changeEvent(QEvent* event) {
             break;
         case QEvent::LanguageChange:
         case QEvent::LayoutDirectionChange: Retranslate(); break;
-        case QEvent::PaletteChange: TintRange(); break;
         default: break;
     }
     QWidget::changeEvent(event);
@@ -357,7 +335,6 @@ void CalendarWidget::setSelectionMode(SelectionMode mode) {
     // One day stays of a run of days.
     if (mode != RangeSelection) setSelectedDate(selectedDate());
     parts_->view->setAccessibleDescription(QString());
-    TintRange();
 }
 
 CalendarWidget::HorizontalHeaderFormat CalendarWidget::horizontalHeaderFormat() const {
@@ -384,25 +361,30 @@ void CalendarWidget::setGridVisible(bool visible) { parts_->view->setGridVisible
 bool CalendarWidget::isNavigationBarVisible() const { return !parts_->bar->isHidden(); }
 void CalendarWidget::setNavigationBarVisible(bool visible) { parts_->bar->setVisible(visible); }
 
-QMap<QDate, QTextCharFormat> CalendarWidget::dateTextFormat() const { return parts_->dateFormats; }
-QTextCharFormat CalendarWidget::dateTextFormat(QDate date) const { return parts_->dateFormats.value(date); }
-
-void CalendarWidget::setDateTextFormat(QDate date, const QTextCharFormat& format) {
-    if (!date.isValid()) {
-        parts_->dateFormats.clear();
-    } else if (format.isEmpty()) {
-        parts_->dateFormats.remove(date);
-    } else {
-        parts_->dateFormats.insert(date, format);
-    }
-    parts_->view->setDateTextFormat(date, format);
-    TintRange();
-}
+QMap<QDate, QTextCharFormat> CalendarWidget::dateTextFormat() const { return parts_->view->dateTextFormat(); }
+QTextCharFormat CalendarWidget::dateTextFormat(QDate date) const { return parts_->view->dateTextFormat(date); }
+void CalendarWidget::setDateTextFormat(QDate date, const QTextCharFormat& format) { parts_->view->setDateTextFormat(date, format); }
 
 QTextCharFormat CalendarWidget::weekdayTextFormat(Qt::DayOfWeek day) const { return parts_->view->weekdayTextFormat(day); }
 
 void CalendarWidget::setWeekdayTextFormat(Qt::DayOfWeek day, const QTextCharFormat& format) {
     if (day >= Qt::Monday && day <= Qt::Sunday) parts_->view->setWeekdayTextFormat(day, format);
+}
+
+void CalendarWidget::setWorkCalendar(std::optional<WorkCalendar> calendar) {
+    const State before = Before();
+    parts_->month.SetWorkCalendar(std::move(calendar));
+    Changed(before);
+}
+
+const WorkCalendar* CalendarWidget::workCalendar() const { return parts_->month.WorkingCalendar(); }
+
+bool CalendarWidget::businessDaysOnly() const { return parts_->month.KeepsToBusinessDays(); }
+
+void CalendarWidget::setBusinessDaysOnly(bool only) {
+    const State before = Before();
+    parts_->month.KeepToBusinessDays(only);
+    Changed(before);
 }
 
 int CalendarWidget::yearShown() const { return static_cast<int>(parts_->month.Shown().year()); }

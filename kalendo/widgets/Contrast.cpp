@@ -15,14 +15,14 @@ double Luminance(const QColor& color) {
     return 0.2126 * Linear(color.redF()) + 0.7152 * Linear(color.greenF()) + 0.0722 * Linear(color.blueF());
 }
 
+}  // namespace
+
 QColor Mix(const QColor& from, const QColor& to, double share) {
     const auto channel = [&](double a, double b) { return a + (b - a) * share; };
     return QColor::fromRgbF(static_cast<float>(channel(from.redF(), to.redF())),
                             static_cast<float>(channel(from.greenF(), to.greenF())),
                             static_cast<float>(channel(from.blueF(), to.blueF())));
 }
-
-}  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = Luminance(a), lb = Luminance(b);

@@ -10,6 +10,9 @@ namespace kalendo::widgets {
 // white): the lighter relative luminance plus 0.05 over the darker plus 0.05.
 KALENDO_WIDGETS_EXPORT double ContrastRatio(const QColor& a, const QColor& b);
 
+// `share` of the way from `from` to `to` (0 `from`, 1 `to`), channel by channel.
+KALENDO_WIDGETS_EXPORT QColor Mix(const QColor& from, const QColor& to, double share);
+
 // `wanted` where it has at least `ratio` against `background`, else the nearest mix of it with
 // black or white (whichever reaches further from the background) that has it.
 KALENDO_WIDGETS_EXPORT QColor Readable(const QColor& wanted, const QColor& background, double ratio);

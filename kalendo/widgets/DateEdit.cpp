@@ -361,8 +361,13 @@ bool DateEdit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DateEdit::changeEvent(QEvent* event) {
-    // The field's text follows its locale while it shows the date.
-    if (event->type() == QEvent::LocaleChange && parts_->acceptable) ShowDate();
+    if (event->type() == QEvent::LocaleChange) {
+        // The popup, a window of its own, takes the field's locale and with it the default week
+        // rule at once, not only when it opens.
+        parts_->popup->setLocale(locale());
+        // The field's text follows its locale while it shows the date.
+        if (parts_->acceptable) ShowDate();
+    }
     QWidget::changeEvent(event);
 }
 

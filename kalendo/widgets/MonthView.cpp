@@ -4,9 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <utility>
 
 #include "kalendo/widgets/Contrast.h"
 #include "kalendo/widgets/MonthViewAccessible.h"
@@ -32,6 +35,13 @@ QColor Over(const QColor& color, const QColor& background) {
                             mix(color.blueF(), background.blueF()));
 }
 
+// What a cell shows of the selection and the focus: selected, part of a run of days, the
+// selected day itself, the focused day.
+std::array<bool, 4> Marks(const MonthModel& month, int cell) {
+    return {month.IsSelected(cell), month.SelectionFirst() != month.SelectionLast(), cell == month.SelectedCell(),
+            cell == month.FocusedCell()};
+}
+
 }  // namespace
 
 MonthView::MonthView(QWidget* parent) : QWidget(parent) {
@@ -46,17 +56,19 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent) {
 MonthView::~MonthView() = default;
 
 void MonthView::setMonth(const MonthModel& month) {
-    const bool selectionChanged = !month_ || month_->Selected() != month.Selected();
+    const bool selectionChanged = !month_ || month_->Selected() != month.Selected() ||
+                                  month_->Anchor() != month.Anchor() || month_->Focused() != month.Focused();
     const bool monthChanged = !month_ || month_->Shown() != month.Shown();
-    // A step inside the month repaints the two days it concerns, not the whole grid.
+    // A step inside the month repaints the days whose marks it changes, not the whole grid.
     const bool sameCells = !monthChanged && month_->GridFirstDay() == month.GridFirstDay() &&
+                           month_->WorkingCalendar() == month.WorkingCalendar() &&
                            month_->Rule() == month.Rule() && month_->Today() == month.Today() &&
                            month_->RangeFirst() == month.RangeFirst() && month_->RangeLast() == month.RangeLast();
-    const int before = month_ ? month_->SelectedCell() : 0;
-    month_ = month;
+    std::optional<MonthModel> before = std::exchange(month_, month);
     if (sameCells) {
-        update(cellRect(before));
-        update(cellRect(month_->SelectedCell()));
+        for (int cell = 0; cell < MonthModel::kCells; ++cell) {
+            if (Marks(*before, cell) != Marks(*month_, cell)) update(cellRect(cell));
+        }
     } else {
         update();
     }
@@ -240,7 +252,10 @@ MonthView::Colors MonthView::colors() const {
             .otherMonth = Over(p.color(QPalette::PlaceholderText), cell),
             .outOfRange = Over(p.color(QPalette::Disabled, QPalette::Text), cell),
             .grid = p.color(QPalette::Mid),
-            .selection = p.color(QPalette::Highlight)};
+            .selection = p.color(QPalette::Highlight),
+            .run = Mix(cell, p.color(QPalette::Highlight), 0.4),
+            .offDay = Mix(p.color(QPalette::Text), p.color(QPalette::Highlight), 0.5),
+            .holiday = Mix(cell, p.color(QPalette::Highlight), 0.15)};
 }
 
 QTextCharFormat MonthView::cellFormat(int cell) const {
@@ -286,16 +301,21 @@ void MonthView::paintEvent(QPaintEvent*) {
 
 void MonthView::paintCell(QPainter& painter, const Places& where, const Colors& colors, int cell) const {
     const QRect area = where.cells[static_cast<size_t>(cell)];
-    const bool selected = month_ && month_->HasDate(cell) && cell == month_->SelectedCell();
-    const QTextCharFormat format = month_ && month_->HasDate(cell) ? cellFormat(cell) : QTextCharFormat();
-    const QColor back = format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color()
-                                                                         : (selected ? colors.selectedCell : colors.cell);
+    const bool dated = month_ && month_->HasDate(cell);
+    const bool selected = dated && month_->IsSelected(cell);
+    // The days of a run share its colour, which stands out from the days' own backgrounds.
+    const bool run = selected && month_->SelectionFirst() != month_->SelectionLast();
+    const QTextCharFormat format = dated ? cellFormat(cell) : QTextCharFormat();
+    const bool holiday = dated && !month_->HolidayName(cell).empty();
+    QColor back = selected ? colors.selectedCell : holiday ? colors.holiday : colors.cell;
+    if (format.hasProperty(QTextFormat::BackgroundBrush)) back = format.background().color();
+    if (run) back = colors.run;
     painter.fillRect(area, back);
     if (gridVisible_) {
         painter.setPen(colors.grid);
         painter.drawRect(area.adjusted(0, 0, -1, -1));
     }
-    if (!month_ || !month_->HasDate(cell)) return;
+    if (!dated) return;
 
     // The colours the cells are given keep their contrast: where the palette would not allow it
     // (a dark one), they are drawn lighter or darker until it does.
@@ -307,7 +327,8 @@ void MonthView::paintCell(QPainter& painter, const Places& where, const Colors& 
     painter.setFont(font);
     // Days outside a narrower range are shown, greyed, and cannot be chosen.
     const bool selectable = month_->Selectable(cell);
-    QColor fore = month_->InMonth(cell) ? colors.text : colors.otherMonth;
+    const bool working = month_->IsBusinessDay(month_->CellDay(cell));
+    QColor fore = !month_->InMonth(cell) ? colors.otherMonth : working ? colors.text : colors.offDay;
     if (selectable && format.hasProperty(QTextFormat::ForegroundBrush)) fore = format.foreground().color();
     if (!selectable) fore = colors.outOfRange;
     painter.setPen(Readable(fore, back, selectable ? kDrawnTextContrast : kMarkContrast));
@@ -315,17 +336,38 @@ void MonthView::paintCell(QPainter& painter, const Places& where, const Colors& 
     painter.drawText(area.adjusted(margin, margin, -margin, -margin), where.cellText, cellText(cell));
     painter.setFont(this->font());
 
-    if (!selected) return;
-    // The selection: a ring two pixels wide inside the border, in the highlight colour made to
-    // stand out from the other cells. The focus: a second, thin ring inside it.
-    QPen ring(Readable(colors.selection, colors.cell, kMarkContrast), 2);
-    ring.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(ring);
-    painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
-    if (hasFocus()) {
+    // The selected day (the end of a run that moves): a ring two pixels wide inside the border,
+    // in the highlight colour made to stand out from the other cells. The focused day, where the
+    // keys start (after a page step another day than the selected one): a thin ring inside.
+    if (cell == month_->SelectedCell()) {
+        QPen ring(Readable(colors.selection, colors.cell, kMarkContrast), 2);
+        ring.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(ring);
+        painter.drawRect(QRectF(area).adjusted(2, 2, -2, -2));
+    }
+    if (cell == month_->FocusedCell() && hasFocus()) {
         painter.setPen(QPen(Readable(colors.header, back, kMarkContrast), 1, Qt::DotLine));
         painter.drawRect(area.adjusted(4, 4, -5, -5));
     }
+}
+
+QString MonthView::cellToolTip(int cell) const {
+    if (!month_ || !month_->HasDate(cell)) return {};
+    return QString::fromStdString(month_->HolidayName(cell));
+}
+
+bool MonthView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<int> cell = cellAt(help->pos());
+    const QString tip = cell ? cellToolTip(*cell) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this, cellRect(*cell));
+    }
+    return true;
 }
 
 void MonthView::keyPressEvent(QKeyEvent* event) {

@@ -14,8 +14,10 @@
 namespace kalendo::widgets {
 
 // A month as one painted widget: the day names, 42 day cells in six rows and, when shown, the
-// week numbers, drawn from a MonthModel. It takes the focus as one tab stop and shows a focus
-// ring on the selected day. Keys, clicks and the wheel become signals; the view never moves the
+// week numbers, drawn from a MonthModel. It marks every selected day (a run of them on a colour
+// of its own), rings the selected day, and takes the focus as one tab stop with a focus ring on
+// the model's focused day (after a page step the same day of the shown month, which need not be
+// selected). Keys, clicks and the wheel become signals; the view never moves the
 // selection itself: its owner makes the move on its MonthModel and answers with setMonth.
 //
 // It paints with its own palette (a style sheet's colours arrive through it), names days and
@@ -45,9 +47,13 @@ public:
     // The colours of the parts. By default from the palette: cells on Base, their numbers in
     // Text, days of other months in PlaceholderText, days outside the range in the disabled
     // Text, day names and week numbers in WindowText on Window, the grid in Mid, the selection
-    // ring in Highlight. Each is drawn with the contrast it needs against what it stands on.
+    // ring in Highlight, the days of a run of more than one selected day on a mix of Base and
+    // Highlight; with a working calendar, the numbers of weekend days and holidays in a mix of
+    // Text and Highlight, holidays on a faint mix of Base and Highlight. Each is drawn with the
+    // contrast it needs against what it stands on.
     struct Colors {
-        QColor background, header, cell, selectedCell, text, otherMonth, outOfRange, grid, selection;
+        QColor background, header, cell, selectedCell, text, otherMonth, outOfRange, grid, selection, run, offDay,
+            holiday;
     };
 
     explicit MonthView(QWidget* parent = nullptr);
@@ -99,7 +105,8 @@ public:
     virtual Colors colors() const;
 
     // What a screen reader is told: the table's name ("March 2003"), a cell's ("Saturday,
-    // 15 March 2003, week 10"; "Monday, 30 December 2024, week 1 of 2025"), a column header's
+    // 15 March 2003, week 10"; "Monday, 30 December 2024, week 1 of 2025"; "Thursday,
+    // 25 December 2025, Christmas Day, week 52" with the working calendar's holiday), a column header's
     // (the weekday's long name), a row header's ("Week 10", "Week 53 of 2020"), the week
     // column's header ("Week") and a cell's description ("Today").
     QString accessibleTableName() const;
@@ -113,6 +120,8 @@ public:
     // list by default: Orca reads all seven days of a table's row on every move to another row,
     // and says nothing of a table cell's name change.
     virtual bool accessibleAsTable() const { return false; }
+    // A cell's tooltip: the name of its holiday, if any.
+    QString cellToolTip(int cell) const;
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -126,6 +135,7 @@ signals:
     void activateRequested();  // Enter or Space, or a screen reader's activate, on the focused day
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -143,8 +153,8 @@ private:
     int headerHeight() const;
     QFont weekYearFont() const;
     QTextCharFormat cellFormat(int cell) const;
-    // Tells assistive technology of the selected day: which cell it is, its name where the
-    // month changed under it, and the focus when the view has it.
+    // Tells assistive technology of the focused day: which cell it is (and that it is selected,
+    // when it is), its name where the month changed under it, and the focus when the view has it.
     void announce(bool monthChanged);
 
     std::optional<MonthModel> month_;

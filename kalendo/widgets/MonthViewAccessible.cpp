@@ -61,9 +61,9 @@ public:
         state.focusable = true;
         state.selectable = true;
         state.disabled = !month->Selectable(index_);
-        const bool selected = index_ == month->SelectedCell();
-        state.selected = selected;
-        state.focused = selected && view_->hasFocus();
+        // Every day of a run is selected; the focus is on the focused day, selected or not.
+        state.selected = month->IsSelected(index_);
+        state.focused = index_ == month->FocusedCell() && view_->hasFocus();
         return state;
     }
 
@@ -108,7 +108,7 @@ public:
     }
     void doAction(const QString& name) override {
         if (name != pressAction() || actionNames().isEmpty()) return;
-        if (index_ != view_->month()->SelectedCell()) emit view_->cellClicked(index_, Qt::NoModifier);
+        if (index_ != view_->month()->FocusedCell()) emit view_->cellClicked(index_, Qt::NoModifier);
         emit view_->activateRequested();
     }
     QStringList keyBindingsForAction(const QString& name) const override {
@@ -215,7 +215,7 @@ QAccessibleInterface* MonthViewAccessible::childAt(int x, int y) const {
 QAccessibleInterface* MonthViewAccessible::focusChild() const {
     const auto& month = View()->month();
     if (!View()->hasFocus() || !month) return nullptr;
-    return child(CellChild(month->SelectedCell()));
+    return child(CellChild(month->FocusedCell()));
 }
 
 QAccessibleInterface* MonthViewAccessible::cellAt(int row, int column) const {
@@ -223,17 +223,23 @@ QAccessibleInterface* MonthViewAccessible::cellAt(int row, int column) const {
     return child(CellChild(row * 7 + column));
 }
 
-int MonthViewAccessible::selectedCellCount() const { return View()->month() ? 1 : 0; }
+int MonthViewAccessible::selectedCellCount() const { return static_cast<int>(selectedCells().size()); }
 
 QList<QAccessibleInterface*> MonthViewAccessible::selectedCells() const {
     const auto& month = View()->month();
-    if (!month) return {};
-    return {child(CellChild(month->SelectedCell()))};
+    QList<QAccessibleInterface*> selected;
+    if (!month) return selected;
+    for (int cell = 0; cell < MonthModel::kCells; ++cell) {
+        if (month->HasDate(cell) && month->IsSelected(cell)) selected.append(child(CellChild(cell)));
+    }
+    return selected;
 }
 
 void MonthViewAccessible::Announce(MonthView& view, bool monthChanged) {
     if (!view.month() || !QAccessible::isActive()) return;
-    const int child = CellChild(view, view.month()->SelectedCell());
+    // The focused day is always on the page; the selected one may be off it after a page step.
+    const MonthModel& month = *view.month();
+    const int child = CellChild(view, month.FocusedCell());
     if (monthChanged) {
         QAccessibleEvent named(&view, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
@@ -246,9 +252,11 @@ void MonthViewAccessible::Announce(MonthView& view, bool monthChanged) {
         renamed.setChild(child);
         QAccessible::updateAccessibility(&renamed);
     }
-    QAccessibleEvent selected(&view, QAccessible::Selection);
-    selected.setChild(child);
-    QAccessible::updateAccessibility(&selected);
+    if (month.IsSelected(month.FocusedCell())) {
+        QAccessibleEvent selected(&view, QAccessible::Selection);
+        selected.setChild(child);
+        QAccessible::updateAccessibility(&selected);
+    }
     if (view.hasFocus()) {
         QAccessibleEvent focused(&view, QAccessible::Focus);
         focused.setChild(child);

@@ -17,7 +17,8 @@ enum class MonthViewPart { ColumnHeader, WeekHeader, RowHeader, Cell };
 // description) today as they are; the table and table-cell interfaces are there either way. A
 // day's press action asks to activate it.
 //
-// The focus is on the selected day. A day of another month is another object: a page step that
+// Every day of a selected run is selected; the focus is on the focused day (the selected one,
+// or after a page step the same day of the shown month). A day of another month is another object: a page step that
 // lands on the same cell position is then a new focus, which screen readers say, where a name
 // change of the focused day alone goes unsaid by some (Orca ignores name changes of table cells
 // and a new focus on the object it is on).
@@ -28,7 +29,7 @@ public:
 
     // Makes every MonthView a table for assistive technology; once per program.
     static void Install();
-    // Tells assistive technology of the selected day (see MonthView::announce).
+    // Tells assistive technology of the focused day (see MonthView::announce).
     static void Announce(MonthView& view, bool monthChanged);
 
     MonthView* View() const;

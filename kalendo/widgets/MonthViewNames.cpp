@@ -34,11 +34,14 @@ QString MonthView::accessibleCellName(int cell) const {
     const QString named = language == QLocale::English || language == QLocale::C
                               ? locale().toString(date, QStringLiteral("dddd, d MMMM yyyy"))
                               : locale().toString(date, QLocale::LongFormat);
+    // A holiday is named after the date: "Thursday, 25 December 2025, Christmas Day, week 52".
+    const QString holiday = QString::fromStdString(month_->HolidayName(cell));
+    const QString day = holiday.isEmpty() ? named : tr("%1, %2", "a day's date, the name of its holiday").arg(named, holiday);
     // A week of another year than the day's says so: "Monday, 30 December 2024, week 1 of 2025".
     const WeekDate week = month_->WeekOf(month_->CellDay(cell));
-    if (week.weekYear == date.year()) return tr("%1, week %2", "a day's date, its week number").arg(named).arg(week.week);
+    if (week.weekYear == date.year()) return tr("%1, week %2", "a day's date, its week number").arg(day).arg(week.week);
     return tr("%1, week %2 of %3", "a day's date, its week number, the week's year")
-        .arg(named)
+        .arg(day)
         .arg(week.week)
         .arg(week.weekYear);
 }

@@ -26,7 +26,11 @@ def walk(acc, depth=0):
 def wait_for(what, look, seconds=15):
     deadline = time.time() + seconds
     while time.time() < deadline:
-        found = look()
+        # An object may leave the bus while it is looked at: that is not there yet, either.
+        try:
+            found = look()
+        except Exception:
+            found = None
         if found is not None:
             return found
         time.sleep(0.2)

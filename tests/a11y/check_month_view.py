@@ -2,7 +2,8 @@
 # 2026 selected), over the real accessibility bus: Tab into it focuses the selected day; a day
 # step focuses that day alone; a page step from February to March 2026 (both begin on a Sunday,
 # so the 10th stays in its cell) renames the list and the day and focuses the new day as a new
-# object; a week step focuses one day, not its row; the focused day offers an action.
+# object; a week step focuses one day, not its row; the focused day offers an action; the
+# working calendar's holiday is named with its day.
 import subprocess
 import sys
 import time
@@ -10,45 +11,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-failures = []
-
-
-def check(holds, what):
-    if not holds:
-        failures.append(what)
-        print("a11y: FAILED: " + what)
-
-
-def walk(acc, depth=0):
-    yield acc
-    if depth < 30:
-        for i in range(acc.childCount):
-            child = acc.getChildAtIndex(i)
-            if child is not None:
-                yield from walk(child, depth + 1)
-
-
-def wait_for(what, look, seconds=15):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        try:
-            found = look()
-        except Exception:
-            found = None
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print("a11y: gave up waiting for " + what)
-    sys.exit(1)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "kalendo_month_view_probe":
-            return app
-    return None
+from atspi_checks import application, check, failures, wait_for, walk
 
 
 def find_list(app):
@@ -58,11 +21,13 @@ def find_list(app):
     return None
 
 
-app = wait_for("the month view program on the accessibility bus", application)
+app = wait_for("the month view program on the accessibility bus", lambda: application("kalendo_month_view_probe"))
 days = wait_for("the month as a list of days", lambda: find_list(app))
 items = [acc for acc in walk(days) if acc.getRoleName() == "list item"]
 check(len(items) == 42, "the list has %d days, not 42" % len(items))
 check("Table" in pyatspi.listInterfaces(days), "the list of days offers no table interface")
+holiday = "Friday, 27 February 2026, Founders' Day, week 9"
+check(any(item.name == holiday for item in items), "no day is named %r" % holiday)
 
 # Without a window manager nothing gives the window the keyboard: a click into its line edit does.
 field = wait_for("the line edit before the month", lambda: next(acc for acc in walk(app) if acc.name == "Before the month"))

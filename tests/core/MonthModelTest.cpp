@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ostream>
 #include <random>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -382,6 +383,92 @@ TEST(MonthModel, RefusesADayOutsideTheDates) {
     EXPECT_THROW(MonthModel(Day(99, 12, 31), Sunday, WeekRule::SixDay(Sunday)), std::out_of_range);
     EXPECT_THROW(MonthModel(Day(10000, 1, 1), Sunday, WeekRule::SixDay(Sunday)), std::out_of_range);
     EXPECT_THROW(MonthModel(Day(2003, 1, 1), weekday{9}, WeekRule::SixDay(Sunday)), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace kalendo
+
+namespace kalendo {
+namespace {
+
+using namespace std::chrono;
+using testing::Iso;
+
+struct BusinessCase {
+    const char* name;
+    sys_days start;
+    std::optional<GridMove> move;  // none: Select(target)
+    sys_days target;               // for Select
+    sys_days expected;
+};
+
+void PrintTo(const BusinessCase& c, std::ostream* out) { *out << c.name; }
+
+class KeepingToBusinessDays : public ::testing::TestWithParam<BusinessCase> {};
+
+// TARGET closes on Good Friday, Easter Monday (6 April 2026), 25 and 26 December and 1 January;
+// the range here ends on Sunday 28 December 2025 or later.
+TEST_P(KeepingToBusinessDays, MovesAndSelectionsGoOnInTheirDirection) {
+    const BusinessCase& c = GetParam();
+    MonthModel month(c.start, Monday, WeekRule::Iso());
+    month.SetWorkCalendar(WorkCalendar::Named("TARGET"));
+    month.KeepToBusinessDays(true);
+    ASSERT_EQ(Iso(month.Selected()), Iso(c.start));
+    if (std::string(c.name).find("RangeEnd") != std::string::npos) month.SetRange(Day(2025, 1, 1), Day(2025, 12, 28));
+    if (c.move) {
+        EXPECT_EQ(month.Move(*c.move), c.expected != c.start);
+    } else {
+        month.Select(c.target);
+    }
+    EXPECT_EQ(Iso(month.Selected()), Iso(c.expected));
+    EXPECT_EQ(month.Focused(), month.Selected());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Target, KeepingToBusinessDays,
+    ::testing::Values(
+        BusinessCase{"AClickOnASaturday", Day(2025, 12, 22), {}, Day(2025, 12, 27), Day(2025, 12, 29)},
+        BusinessCase{"AClickOnABusinessDay", Day(2025, 12, 22), {}, Day(2025, 12, 23), Day(2025, 12, 23)},
+        BusinessCase{"NextDayOverChristmas", Day(2025, 12, 24), GridMove::NextDay, {}, Day(2025, 12, 29)},
+        BusinessCase{"PreviousDayOverChristmas", Day(2025, 12, 29), GridMove::PreviousDay, {}, Day(2025, 12, 24)},
+        BusinessCase{"NextWeekOntoChristmas", Day(2025, 12, 18), GridMove::NextWeek, {}, Day(2025, 12, 29)},
+        BusinessCase{"PreviousWeekOntoBoxingDay", Day(2026, 1, 2), GridMove::PreviousWeek, {}, Day(2025, 12, 24)},
+        BusinessCase{"HomeIntoTheWeekPastEasterMonday", Day(2026, 4, 8), GridMove::WeekStart, {}, Day(2026, 4, 7)},
+        BusinessCase{"EndIntoTheWeek", Day(2026, 4, 8), GridMove::WeekEnd, {}, Day(2026, 4, 10)},
+        BusinessCase{"NextMonthOntoASunday", Day(2026, 1, 8), GridMove::NextMonth, {}, Day(2026, 2, 9)},
+        BusinessCase{"PreviousMonthOntoASaturday", Day(2026, 4, 7), GridMove::PreviousMonth, {}, Day(2026, 3, 6)},
+        BusinessCase{"RangeEndStopsTheMove", Day(2025, 12, 24), GridMove::NextDay, {}, Day(2025, 12, 24)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The page tells weekends and holidays; a week keeps its business days; keeping to them brings
+// the selection onto one at once; without keeping, any day is selected.
+TEST(MonthModelWorkCalendar, ShowsItsDaysAndKeepsTheSelection) {
+    MonthModel month(Day(2025, 12, 27), Monday, WeekRule::Iso());
+    month.SetWorkCalendar(WorkCalendar::Named("TARGET"));
+    EXPECT_EQ(Iso(month.Selected()), "2025-12-27");
+    const int christmas = *month.CellOf(Day(2025, 12, 25));
+    EXPECT_EQ(month.HolidayName(christmas), "Christmas Day");
+    EXPECT_FALSE(month.IsWeekend(christmas));
+    EXPECT_TRUE(month.IsWeekend(christmas + 2));
+    EXPECT_EQ(month.HolidayName(christmas + 2), "");
+    EXPECT_FALSE(month.IsBusinessDay(Day(2025, 12, 26)));
+    EXPECT_TRUE(month.IsBusinessDay(Day(2025, 12, 24)));
+    const MonthModel copy = month;
+    EXPECT_EQ(copy.WorkingCalendar(), month.WorkingCalendar()) << "copies share the calendar";
+
+    month.KeepToBusinessDays(true);
+    EXPECT_EQ(Iso(month.Selected()), "2025-12-29");
+    month.StepPage(months{4});  // April 2026: Easter Monday the 6th, in the grid's second row
+    ASSERT_TRUE(month.SelectWeek(1));
+    EXPECT_EQ(Iso(month.SelectionFirst()), "2026-04-07");
+    EXPECT_EQ(Iso(month.SelectionLast()), "2026-04-10");
+
+    month.SetWorkCalendar(std::nullopt);
+    EXPECT_EQ(month.WorkingCalendar(), nullptr);
+    EXPECT_TRUE(month.IsBusinessDay(Day(2025, 12, 25)));
+    EXPECT_EQ(month.HolidayName(christmas), "");
+    month.Select(Day(2026, 4, 11));
+    EXPECT_EQ(Iso(month.Selected()), "2026-04-11");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
+#include "kalendo/WorkCalendar.h"
 #include "kalendo/widgets/DateText.h"
+#include "kalendo/widgets/QtDates.h"
 
 namespace kalendo::walk {
 
@@ -73,6 +75,18 @@ std::optional<std::string> CheckCalendarWidget(const CalendarWidget& calendar) {
     const QDate selected = calendar.selectedDate();
     if (!selected.isValid() || selected < calendar.minimumDate() || selected > calendar.maximumDate()) {
         return "CalendarWidget's selection " + Text(selected) + " lies outside its range";
+    }
+    // Kept to business days, the selection is on one wherever the range holds one.
+    const WorkCalendar* work = calendar.workCalendar();
+    if (calendar.businessDaysOnly() && work != nullptr) {
+        const auto [first, last] = calendar.selectedRange();
+        const bool working = work->BusinessDaysInclusive(widgets::ToSysDays(calendar.minimumDate()),
+                                                         widgets::ToSysDays(calendar.maximumDate())) > 0;
+        for (const QDate end : {first, last}) {
+            if (working && !work->IsBusinessDay(widgets::ToSysDays(end))) {
+                return "CalendarWidget keeps to business days but selects " + Text(end);
+            }
+        }
     }
     return std::nullopt;
 }

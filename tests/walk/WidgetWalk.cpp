@@ -7,10 +7,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
+#include "kalendo/WorkCalendar.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
 #include "tests/walk/Actions.h"
 #include "tests/walk/WidgetInvariants.h"
@@ -372,6 +378,36 @@ void WidgetWalk::ActAsTheProgram() {
              action_ = "setWeekRule";
              edit_->setWeekRule(Random(2) ? WeekRule::Iso() : WeekRule::FromLocale());
          }},
+        {1,
+         [&] {
+             // The named calendars, made once.
+             static const std::vector<std::string> names = WorkCalendar::NamedCalendars();
+             static const std::vector<WorkCalendar> named = [] {
+                 std::vector<WorkCalendar> made;
+                 for (const std::string& name : names) made.push_back(WorkCalendar::Named(name));
+                 return made;
+             }();
+             const int which = Random(static_cast<int>(names.size()) + 1);
+             if (which == static_cast<int>(names.size())) {
+                 action_ = "CalendarWidget::setWorkCalendar(none)";
+                 calendar_->setWorkCalendar(std::nullopt);
+             } else {
+                 action_ = "CalendarWidget::setWorkCalendar(" + names[static_cast<size_t>(which)] + ")";
+                 calendar_->setWorkCalendar(named[static_cast<size_t>(which)]);
+             }
+         }},
+        {1,
+         [&] {
+             const auto mode = static_cast<CalendarWidget::SelectionMode>(Random(3));
+             action_ = "CalendarWidget::setSelectionMode(" + std::to_string(mode) + ")";
+             calendar_->setSelectionMode(mode);
+         }},
+        {1,
+         [&] {
+             const bool only = Random(2) == 0;
+             action_ = std::string("CalendarWidget::setBusinessDaysOnly(") + (only ? "true" : "false") + ")";
+             calendar_->setBusinessDaysOnly(only);
+         }},
         {3,
          [&] {
              const QDate date = Random(6) == 0 ? QDate() : RandomDate();
@@ -380,12 +416,21 @@ void WidgetWalk::ActAsTheProgram() {
          }},
         {2,
          [&] {
-             QDate first = RandomDate(), last = RandomDate();
-             if (!first.isValid()) first = QDate(2000, 1, 1);
-             if (!last.isValid()) last = QDate(2001, 1, 1);
-             if (last < first) std::swap(first, last);
+             // Any order: a reversed range is swapped, as QCalendarWidget's is; an invalid end
+             // leaves the range as it was; ends beyond the years 100 to 9999 count as their ends.
+             const QDate first = RandomDate(), last = RandomDate();
              action_ = "CalendarWidget::setDateRange(" + Text(first) + ", " + Text(last) + ")";
+             const std::pair<QDate, QDate> before{calendar_->minimumDate(), calendar_->maximumDate()};
              calendar_->setDateRange(first, last);
+             const auto taken = [](QDate day) { return std::clamp(day, QDate(100, 1, 1), QDate(9999, 12, 31)); };
+             const std::pair<QDate, QDate> expected =
+                 first.isValid() && last.isValid()
+                     ? std::pair(std::min(taken(first), taken(last)), std::max(taken(first), taken(last)))
+                     : before;
+             if (std::pair(calendar_->minimumDate(), calendar_->maximumDate()) != expected) {
+                 failure_ = "CalendarWidget's range became " + Text(calendar_->minimumDate()) + " to " +
+                            Text(calendar_->maximumDate());
+             }
          }},
     });
 }

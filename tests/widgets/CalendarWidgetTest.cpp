@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTranslator>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/environment/Environment.h"
+#include "kalendo/widgets/Contrast.h"
 #include "kalendo/widgets/MonthView.h"
 #include "kalendo/widgets/QtDates.h"
 #include "tests/widgets/PointsRight.h"
@@ -398,6 +400,11 @@ TEST_F(CalendarWidgetTest, RangeSelectionByClicksKeysAndWeeks) {
     EXPECT_EQ(calendar.selectedRange(), std::pair(QDate(2003, 3, 9), QDate(2003, 3, 15)));
     EXPECT_EQ(ranges.count(), 1);
     EXPECT_EQ(View().month()->RowWeek(2).week, 10);
+    // Ctrl+Enter on a day selects its week from the keyboard.
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(calendar.selectedRange(), std::pair(QDate(2003, 3, 16), QDate(2003, 3, 22)));
+    EXPECT_EQ(ranges.count(), 3);
     // Back to one day: the run collapses.
     calendar.setSelectionMode(CalendarWidget::SingleSelection);
     EXPECT_EQ(calendar.selectedRange().first, calendar.selectedRange().second);
@@ -529,6 +536,65 @@ TEST_F(CalendarWidgetTest, MirrorsRightToLeft) {
     QApplication::processEvents();
     EXPECT_EQ(Button("kalendo_calendar_prevmonth")->arrowType(), Qt::LeftArrow);
     EXPECT_LT(x(calendar, "kalendo_calendar_prevmonth"), x(calendar, "kalendo_calendar_nextmonth"));
+}
+
+// A working calendar: its holidays named in the tooltip and to screen readers, its weekend days
+// and holidays drawn apart from the business days, readable; with businessDaysOnly, clicks and
+// moves go on to business days in their direction.
+TEST_F(CalendarWidgetTest, ShowsAWorkingCalendarAndKeepsToItsBusinessDays) {
+    calendar.setWorkCalendar(WorkCalendar::Named("TARGET"));
+    calendar.setSelectedDate(QDate(2025, 12, 22));
+    ASSERT_NE(calendar.workCalendar(), nullptr);
+    const auto cellOf = [this](QDate day) { return *View().month()->CellOf(ToSysDays(day)); };
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&View());
+    const int christmas = cellOf(QDate(2025, 12, 25));
+    EXPECT_EQ(list->child(14 + christmas)->text(QAccessible::Name), "Thursday, 25 December 2025, Christmas Day, week 52");
+    EXPECT_EQ(list->child(14 + cellOf(QDate(2025, 12, 24)))->text(QAccessible::Name), "Wednesday, 24 December 2025, week 52");
+    // The tooltip, through a real help event at the cell.
+    const QPoint at = View().cellRect(christmas).center();
+    QHelpEvent help(QEvent::ToolTip, at, View().mapToGlobal(at));
+    QApplication::sendEvent(&View(), &help);
+    EXPECT_EQ(QToolTip::text(), "Christmas Day");
+    EXPECT_EQ(View().cellToolTip(cellOf(QDate(2025, 12, 23))), "");
+
+    // The number's colour: a weekday's, a weekend day's, a holiday's, each readable on its cell.
+    const QImage image = View().grab().toImage();
+    const auto ink = [&](QDate day) {
+        const QRect area = View().cellRect(cellOf(day)).adjusted(4, 4, -4, -4);
+        const QColor back = image.pixelColor(area.topLeft());
+        QColor darkest = back;
+        double best = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const double ratio = widgets::ContrastRatio(image.pixelColor(x, y), back);
+                if (ratio > best) best = ratio, darkest = image.pixelColor(x, y);
+            }
+        }
+        EXPECT_GE(best, widgets::kDrawnTextContrast) << day.toString(Qt::ISODate).toStdString();
+        return std::pair(darkest, back);
+    };
+    const auto [weekday, weekdayBack] = ink(QDate(2025, 12, 23));
+    const auto [saturday, saturdayBack] = ink(QDate(2025, 12, 27));
+    const auto [holiday, holidayBack] = ink(QDate(2025, 12, 25));
+    EXPECT_NE(weekday, saturday);
+    EXPECT_NE(weekday, holiday);
+    EXPECT_EQ(weekdayBack, saturdayBack);
+    EXPECT_NE(holidayBack, weekdayBack);
+
+    calendar.setBusinessDaysOnly(true);
+    EXPECT_TRUE(calendar.property("businessDaysOnly").toBool());
+    log.Take();
+    Click(QDate(2025, 12, 27));
+    EXPECT_EQ(log.Take(), (Signals{"selection", "clicked 2025-12-29"}));
+    Key(Qt::Key_Left);
+    EXPECT_EQ(calendar.selectedDate(), QDate(2025, 12, 24));
+    Key(Qt::Key_Right);
+    EXPECT_EQ(calendar.selectedDate(), QDate(2025, 12, 29));
+    calendar.setSelectedDate(QDate(2026, 1, 1));
+    EXPECT_EQ(calendar.selectedDate(), QDate(2026, 1, 2));
+    calendar.setWorkCalendar(std::nullopt);
+    EXPECT_EQ(calendar.workCalendar(), nullptr);
+    EXPECT_EQ(list->child(14 + cellOf(QDate(2025, 12, 29)))->text(QAccessible::Name).contains("Christmas"), false);
 }
 
 // The week numbers follow the rule; the rows at a year's end carry their week-years' weeks.

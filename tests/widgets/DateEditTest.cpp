@@ -13,7 +13,9 @@
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
+#include "kalendo/WorkCalendar.h"
 #include "kalendo/widgets/Contrast.h"
+#include "kalendo/widgets/LocaleWeekRule.h"
 #include "kalendo/widgets/MonthView.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/environment/Environment.h"
@@ -405,6 +407,19 @@ TEST_F(DateEditTest, ThePopupGivesTheChosenDayAndTheFocusBack) {
     EXPECT_EQ(changed.count(), 2);
 }
 
+// The popup shows the working calendar given to calendar(), and keeps to its business days.
+TEST_F(DateEditTest, ThePopupKeepsToTheBusinessDaysOfItsCalendar) {
+    edit->calendar()->setWorkCalendar(WorkCalendar::Named("Germany"));
+    edit->calendar()->setBusinessDaysOnly(true);
+    edit->setDate(QDate(2025, 12, 22));
+    edit->showPopup();
+    const auto cell = *Grid().month()->CellOf(std::chrono::sys_days{std::chrono::year{2025} / 12 / 26});
+    EXPECT_TRUE(Grid().accessibleCellName(cell).contains("Second Day of Christmas")) << Grid().accessibleCellName(cell).toStdString();
+    QTest::mouseClick(&Grid(), Qt::LeftButton, {}, Grid().cellRect(cell).center());
+    EXPECT_FALSE(edit->isPopupVisible());
+    EXPECT_EQ(edit->date(), QDate(2025, 12, 29));
+}
+
 // The popup shows week numbers by the field's rule, with the field's range.
 TEST_F(DateEditTest, ThePopupHasTheFieldsRuleAndRange) {
     edit->setWeekRule(WeekRule::Iso());
@@ -414,6 +429,20 @@ TEST_F(DateEditTest, ThePopupHasTheFieldsRuleAndRange) {
     EXPECT_EQ(edit->calendar()->weekRule(), WeekRule::Iso());
     EXPECT_EQ(edit->calendar()->minimumDate(), QDate(2003, 3, 1));
     edit->hidePopup();
+}
+
+// Until a rule is set the field's rule is its locale's, as CalendarWidget's is (one table of
+// territories, LocaleWeekRule), before the popup has ever opened.
+TEST(DateEditWeekRule, FollowsTheFieldsLocale) {
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt), QLocale::c()}) {
+        DateEdit edit;
+        edit.setLocale(locale);
+        CalendarWidget calendar;
+        calendar.setLocale(locale);
+        EXPECT_EQ(edit.weekRule(), calendar.weekRule()) << locale.name().toStdString();
+        EXPECT_EQ(edit.weekRule(), widgets::LocaleWeekRule(locale)) << locale.name().toStdString();
+    }
 }
 
 // Right to left: the button stands on the field's left, the popup at its right edge.

@@ -3,7 +3,8 @@
 // does under the environment's locale and the program's arguments (-reverse): the day names,
 // a day's number, the table's and the selected day's accessible names, where the first two
 // columns and the week column stand, and the day a Left key selects. With --show it stays open
-// for a screen reader, a line edit first in the tab order.
+// for a screen reader, a line edit first in the tab order, with a working calendar whose one
+// holiday is 27 February 2026, "Founders' Day".
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     layout->addWidget(&owner.view);
     window.resize(420, 300);
     if (show) {
+        kalendo::WorkCalendar holidays;
+        holidays.AddHoliday(sys_days{2026y / February / 27}, "Founders' Day");
+        owner.month.SetWorkCalendar(holidays);
+        owner.view.setMonth(owner.month);
         window.show();
         field->setFocus();
         return application.exec();

@@ -223,6 +223,11 @@ protected:
         MonthViewTest::SetUp();
         if (GetParam() == Theme::DarkPalette) owner.view.setPalette(DarkPalette());
         if (GetParam() == Theme::DarkStyleSheet) owner.view.setStyleSheet(kDarkStyleSheet);
+        // Weekend days and a holiday in their own colours, which keep the contrast too.
+        WorkCalendar holidays;
+        holidays.AddHoliday(sys_days{2026y / February / 16}, "Founders' Day");
+        owner.month.SetWorkCalendar(holidays);
+        owner.view.setMonth(owner.month);
         owner.view.resize(owner.view.minimumSizeHint());
     }
 
@@ -252,7 +257,10 @@ TEST_P(MonthViewTheme, ItsOwnColoursWithTheirContrast) {
     // The cells are drawn on the view's Base.
     EXPECT_EQ(image.pixelColor(neighbour.left() + 2, neighbour.top() + 2), base);
     const QColor cells = image.pixelColor(neighbour.left() + 2, neighbour.top() + 2);
-    // Every day's number, of the month or not, reads against its cell.
+    // Every day's number, of the month or not, a weekend day's and the holiday's, reads against
+    // its cell; the holiday's cell stands apart from the others.
+    const QRect holiday = owner.view.cellRect(*owner.month.CellOf(sys_days{2026y / February / 16}));
+    EXPECT_NE(image.pixelColor(holiday.left() + 2, holiday.top() + 2), base);
     for (int cell = 0; cell < 42; ++cell) {
         const QRect inside = owner.view.cellRect(cell).adjusted(6, 6, -6, -6);
         const QColor back = image.pixelColor(inside.topLeft());
@@ -354,6 +362,51 @@ TEST_F(MonthViewTest, TheFocusIsOnTheSelectedDay) {
     EXPECT_EQ(list->focusChild()->text(QAccessible::Name), "Friday, 1 January 2027, week 53 of 2026");
     EXPECT_EQ(list->child(8)->text(QAccessible::Name), "Week 53 of 2026");
     EXPECT_EQ(list->child(7)->text(QAccessible::Name), "Week");
+}
+
+// A run of days is drawn and told day by day; after a page step the focus is on the same day of
+// the new month while the selection stays, here off the grid (the view neither draws nor tells
+// a selected day there, and asks nothing of cells beyond the 42).
+TEST_F(MonthViewTest, ARunOfDaysAndAFocusApartFromIt) {
+    QApplication::setActiveWindow(&owner.view);
+    owner.view.setFocus();
+    owner.month.ExtendTo(sys_days{2026y / February / 12});
+    owner.view.setMonth(owner.month);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&owner.view);
+    const auto cellOf = [&](sys_days day) { return *owner.month.CellOf(day); };
+    const auto item = [&](int cell) { return list->child(14 + cell); };
+    const QImage run = owner.view.grab().toImage();
+    const auto back = [&](const QImage& image, int cell) {
+        return image.pixelColor(owner.view.cellRect(cell).topLeft() + QPoint(1, 1));
+    };
+    const QColor base = owner.view.palette().color(QPalette::Base);
+    for (int day = 9; day <= 13; ++day) {
+        const int cell = cellOf(sys_days{2026y / February / day});
+        const bool inRun = day >= 10 && day <= 12;
+        EXPECT_EQ(item(cell)->state().selected, inRun) << day;
+        EXPECT_EQ(back(run, cell) != base, inRun) << day;
+    }
+    EXPECT_EQ(list->tableInterface()->selectedCellCount(), 3);
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), "Thursday, 12 February 2026, week 7");
+
+    owner.month.StepPage(months{2});
+    ASSERT_FALSE(owner.month.CellOf(owner.month.Selected()));
+    owner.view.setMonth(owner.month);
+    const int twelfth = cellOf(sys_days{2026y / April / 12});
+    EXPECT_EQ(list->focusChild(), item(twelfth));
+    EXPECT_EQ(item(twelfth)->text(QAccessible::Name), "Sunday, 12 April 2026, week 15");
+    EXPECT_TRUE(item(twelfth)->state().focused);
+    EXPECT_FALSE(item(twelfth)->state().selected);
+    EXPECT_EQ(list->tableInterface()->selectedCellCount(), 0);
+    // The focus ring is on the focused day, on the plain cell colour.
+    const QImage focused = owner.view.grab().toImage();
+    owner.view.clearFocus();
+    const QImage plain = owner.view.grab().toImage();
+    const QRect ring = owner.view.cellRect(twelfth).adjusted(4, 4, -5, -5);
+    EXPECT_EQ(back(plain, twelfth), base);
+    bool drawn = false;
+    for (int y = ring.top(); y <= ring.bottom(); ++y) drawn = drawn || focused.pixelColor(ring.left(), y) != plain.pixelColor(ring.left(), y);
+    EXPECT_TRUE(drawn);
 }
 
 // A day's press action asks to activate it (selecting it first when it is another day); days
