@@ -119,8 +119,14 @@ std::string RuleText(FuzzedDataProvider& in, unsigned mask, int centreYear) {
             }
         }
         if (in.ConsumeBool()) text += std::string(" observe ") + in.PickValueInArray(kObservances);
-        if (in.ConsumeBool()) text += " from " + std::to_string(std::clamp(centreYear + in.ConsumeIntegralInRange<int>(-2, 2), 1, 9999));
-        if (in.ConsumeBool()) text += " except " + std::to_string(std::clamp(centreYear + in.ConsumeIntegralInRange<int>(-1, 1), 1, 9999));
+        // A few years around the centre: ten thousand years of holidays would make each input slow.
+        const auto nearYear = [&](int from, int to) {
+            char y[8];
+            std::snprintf(y, sizeof y, "%04d", std::clamp(centreYear + in.ConsumeIntegralInRange<int>(from, to), 1, 9999));
+            return std::string(y);
+        };
+        text += " from " + nearYear(-3, 0) + " until " + nearYear(0, 3);
+        if (in.ConsumeBool()) text += " except " + nearYear(-1, 1);
         text += "\n";
     }
     return text;
