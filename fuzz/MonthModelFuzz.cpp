@@ -23,25 +23,20 @@
 #include "kalendo/MonthModel.h"
 #include "kalendo/Week.h"
 #include "tests/core/ChronoText.h"
+#include "tests/support/MonthModelPromises.h"
 
 using namespace kalendo;
 using namespace std::chrono;
 using kalendo::fuzz::Fail;
 using kalendo::fuzz::Require;
 using kalendo::testing::Iso;
+using kalendo::testing::MonthOf;
+using kalendo::testing::RuleText;
+using kalendo::testing::Text;
 
 namespace {
 
 constexpr std::size_t kMostSteps = 64;
-
-year_month MonthOf(sys_days day) {
-    const year_month_day civil{day};
-    return civil.year() / civil.month();
-}
-
-std::string Text(year_month page) {
-    return std::to_string(static_cast<int>(page.year())) + "-" + std::to_string(static_cast<unsigned>(page.month()));
-}
 
 // A day near the first or the last date, just outside them, near 2000, or anywhere of the dates.
 sys_days AnyDay(FuzzedDataProvider& in) {
@@ -65,10 +60,6 @@ WeekRule AnyRule(FuzzedDataProvider& in) {
     return WeekRule(weekday{in.ConsumeIntegralInRange<unsigned>(0, 6)}, in.ConsumeIntegralInRange<int>(1, 7));
 }
 
-std::string RuleText(const WeekRule& rule) {
-    return "rule (" + std::to_string(rule.FirstDay().c_encoding()) + ", " + std::to_string(rule.MinimalDays()) + ")";
-}
-
 // Runs an operation that may refuse with `Refusal` alone: returns whether it did; any other
 // escape is a finding.
 template <class Refusal, class Call, class Describe>
@@ -86,80 +77,8 @@ bool Refused(Call&& call, Describe&& describe) {
 }
 
 void CheckPromises(const MonthModel& m, const std::optional<sys_days>& today, const std::string& steps) {
-    const auto broken = [&](const std::string& what) { return what + ", after " + steps; };
-    Require(MonthModel::kFirstDay <= m.RangeFirst() && m.RangeFirst() <= m.RangeLast() && m.RangeLast() <= MonthModel::kLastDay,
-            [&] { return broken("the range " + Iso(m.RangeFirst()) + " to " + Iso(m.RangeLast()) + " leaves the dates"); });
-    Require(m.SelectionFirst() == std::min(m.Anchor(), m.Selected()) && m.SelectionLast() == std::max(m.Anchor(), m.Selected()),
-            [&] { return broken("the selection's ends are not its anchor and selected day"); });
-    Require(m.RangeFirst() <= m.SelectionFirst() && m.SelectionLast() <= m.RangeLast(), [&] {
-        return broken("the selection " + Iso(m.SelectionFirst()) + " to " + Iso(m.SelectionLast()) + " leaves the range " +
-                      Iso(m.RangeFirst()) + " to " + Iso(m.RangeLast()));
-    });
-    Require(m.RangeFirst() <= m.Focused() && m.Focused() <= m.RangeLast(),
-            [&] { return broken("the focus " + Iso(m.Focused()) + " leaves the range"); });
-    const year_month shown = m.Shown();
-    Require(shown.ok() && MonthOf(m.RangeFirst()) <= shown && shown <= MonthOf(m.RangeLast()),
-            [&] { return broken("the page " + Text(shown) + " lies beyond the range's months"); });
-    if (m.YearLocked()) {
-        const year locked = year_month_day{m.Selected()}.year();
-        Require(year_month_day{m.Anchor()}.year() == locked && year_month_day{m.Focused()}.year() == locked &&
-                    shown.year() == locked,
-                [&] {
-                    return broken("under the lock of " + std::to_string(static_cast<int>(locked)) + " the anchor is " +
-                                  Iso(m.Anchor()) + ", the focus " + Iso(m.Focused()) + ", the page " + Text(shown));
-                });
-    }
-
-    // The page: day 1 of the month in row 0, rows from the grid's first weekday.
-    Require(weekday{m.CellDay(0)} == m.GridFirstDay(),
-            [&] { return broken("the grid starts on " + Iso(m.CellDay(0)) + ", not on its first weekday"); });
-    const sys_days firstOfMonth{shown / 1}, lastOfMonth{shown / last};
-    Require(m.CellDay(0) <= firstOfMonth && firstOfMonth <= m.CellDay(6) && lastOfMonth <= m.CellDay(MonthModel::kCells - 1),
-            [&] { return broken("the grid from " + Iso(m.CellDay(0)) + " does not hold the month " + Text(shown)); });
-    for (int cell = 0; cell < MonthModel::kCells; ++cell) {
-        const sys_days day = m.CellDay(cell);
-        const bool inDates = day >= MonthModel::kFirstDay && day <= MonthModel::kLastDay;
-        Require(m.HasDate(cell) == inDates && m.InMonth(cell) == (MonthOf(day) == shown) &&
-                    m.Selectable(cell) == (day >= m.RangeFirst() && day <= m.RangeLast()) &&
-                    m.IsSelected(cell) == (day >= m.SelectionFirst() && day <= m.SelectionLast()) &&
-                    m.IsToday(cell) == (today == day) && m.CellOf(day) == cell,
-                [&] { return broken("the cell " + std::to_string(cell) + " of " + Iso(day) + " is marked wrongly"); });
-        if (cell < 7) {
-            Require(m.ColumnWeekday(cell) == weekday{day}, [&] { return broken("the column " + std::to_string(cell) + " is misnamed"); });
-        }
-    }
-    struct Marked {
-        const char* what;
-        sys_days day;
-        int cell;
-    };
-    for (const Marked& marked : {Marked{"selected", m.Selected(), m.SelectedCell()}, Marked{"focused", m.Focused(), m.FocusedCell()}}) {
-        if (MonthOf(marked.day) != shown) continue;
-        Require(marked.cell >= 0 && marked.cell < MonthModel::kCells && m.CellDay(marked.cell) == marked.day && m.InMonth(marked.cell),
-                [&] {
-                    return broken(std::string("the ") + marked.what + " day " + Iso(marked.day) + " of the page has the cell " +
-                                  std::to_string(marked.cell));
-                });
-    }
-    // The focus is always on the page.
-    Require(m.CellOf(m.Focused()).has_value(), [&] { return broken("the focus " + Iso(m.Focused()) + " is beside the grid"); });
-
-    // Each row is numbered with the week of the rule that begins in it.
-    const WeekRule& rule = m.Rule();
-    for (int row = 0; row < MonthModel::kRows; ++row) {
-        sys_days weekStart = m.CellDay(row * 7);
-        while (weekday{weekStart} != rule.FirstDay()) weekStart += days{1};
-        const WeekDate expected = ToWeekDate(weekStart, rule), numbered = m.RowWeek(row);
-        Require(numbered == expected && expected.weekday == rule.FirstDay(), [&] {
-            return broken("the row " + std::to_string(row) + " is week " + std::to_string(numbered.weekYear) + "-W" +
-                          std::to_string(numbered.week) + ", not " + std::to_string(expected.weekYear) + "-W" +
-                          std::to_string(expected.week) + " under the " + RuleText(rule));
-        });
-        for (int column = 0; column < 7; ++column) {
-            Require(m.WeekOf(m.CellDay(row * 7 + column)) == expected,
-                    [&] { return broken("a day of the row " + std::to_string(row) + " is in another week than its row"); });
-        }
-    }
+    const std::string broken = kalendo::testing::BrokenPromise(m, today);
+    Require(broken.empty(), [&] { return broken + ", after " + steps; });
 }
 
 // Select's promise: the day brought into the range, under a lock taken into the locked year (day and
