@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -234,6 +235,9 @@ private:
     std::chrono::sys_days BusinessDayAt(std::int64_t index, const char* operation, std::size_t passedAtLeast = 0) const;
     std::chrono::sys_days NextBusinessDay(std::chrono::sys_days day, const char* operation) const;
     std::chrono::sys_days PreviousBusinessDay(std::chrono::sys_days day, const char* operation) const;
+    // The same, or nothing when that day would lie beyond the range.
+    std::optional<std::chrono::sys_days> NextWithin(std::chrono::sys_days day, const char* operation) const;
+    std::optional<std::chrono::sys_days> PreviousWithin(std::chrono::sys_days day, const char* operation) const;
     std::chrono::sys_days AdjustChecked(std::chrono::sys_days day, BusinessDayConvention convention,
                                         const char* operation) const;
     std::chrono::sys_days AdjustOther(std::chrono::sys_days day, BusinessDayConvention convention) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -250,6 +251,18 @@ sys_days WorkCalendar::PreviousBusinessDay(sys_days day, const char* operation) 
     return BusinessDayAt(BusinessDaysBefore(day + days{1}) - 1, operation);
 }
 
+std::optional<sys_days> WorkCalendar::NextWithin(sys_days day, const char* operation) const {
+    const std::int64_t index = BusinessDaysBefore(day);
+    if (perWeek_ != 0 && index > lastIndex_) return std::nullopt;
+    return BusinessDayAt(index, operation);  // std::domain_error without business days
+}
+
+std::optional<sys_days> WorkCalendar::PreviousWithin(sys_days day, const char* operation) const {
+    const std::int64_t index = BusinessDaysBefore(day + days{1}) - 1;
+    if (perWeek_ != 0 && index < firstIndex_) return std::nullopt;
+    return BusinessDayAt(index, operation);
+}
+
 sys_days WorkCalendar::AdjustChecked(sys_days day, BusinessDayConvention convention, const char* operation) const {
     using enum BusinessDayConvention;
     if (convention == Unadjusted) return day;
@@ -257,21 +270,41 @@ sys_days WorkCalendar::AdjustChecked(sys_days day, BusinessDayConvention convent
         ConventionName(convention);  // refuses a value that is no convention
         return day;
     }
-    const auto month = [](sys_days d) { return std::chrono::year_month_day{d}.month(); };
+    // The month and its year: a business day a year away lies in another month too.
+    const auto month = [](sys_days d) {
+        const std::chrono::year_month_day civil{d};
+        return civil.year() / civil.month();
+    };
+    // A range begins on 1 January and ends on 31 December, so a business day beyond it lies in
+    // another month, and the modified conventions and Nearest can answer without it.
+    const auto beyond = [&]() -> sys_days {
+        throw std::out_of_range(std::string(operation) + ": " + ConventionName(convention) + " moves " + detail::IsoDay(day) +
+                                " to a business day beyond this working calendar's range, " + detail::IsoDay(firstDay_) +
+                                " to " + detail::IsoDay(lastDay_));
+    };
     switch (convention) {
         case Following: return NextBusinessDay(day, operation);
         case Preceding: return PreviousBusinessDay(day, operation);
         case ModifiedFollowing: {
-            const sys_days next = NextBusinessDay(day, operation);
-            return month(next) == month(day) ? next : PreviousBusinessDay(day, operation);
+            const std::optional<sys_days> next = NextWithin(day, operation);
+            if (next && month(*next) == month(day)) return *next;
+            const std::optional<sys_days> previous = PreviousWithin(day, operation);
+            return previous ? *previous : beyond();
         }
         case ModifiedPreceding: {
-            const sys_days previous = PreviousBusinessDay(day, operation);
-            return month(previous) == month(day) ? previous : NextBusinessDay(day, operation);
+            const std::optional<sys_days> previous = PreviousWithin(day, operation);
+            if (previous && month(*previous) == month(day)) return *previous;
+            const std::optional<sys_days> next = NextWithin(day, operation);
+            return next ? *next : beyond();
         }
         case Nearest: {
-            const sys_days next = NextBusinessDay(day, operation), previous = PreviousBusinessDay(day, operation);
-            return day - previous < next - day ? previous : next;
+            const std::optional<sys_days> next = NextWithin(day, operation), previous = PreviousWithin(day, operation);
+            if (next && previous) return day - *previous < *next - day ? *previous : *next;
+            // A business day before the range would be at least day - firstDay_ + 1 days back, one
+            // after it at least lastDay_ + 1 - day days on; the next wins a tie.
+            if (next && *next - day <= day - firstDay_ + days{1}) return *next;
+            if (previous && day - *previous < lastDay_ + days{1} - day) return *previous;
+            return beyond();
         }
         case Unadjusted: break;
     }
@@ -327,8 +360,8 @@ sys_days WorkCalendar::AddMonths(sys_days day, int n, BusinessDayConvention conv
     CheckInRange(moved, kOperation);
     if (endOfMonth) {
         // On or after the month's last business day: the next business day is in another month.
-        const bool atEnd = day == lastDay_ ||
-                           std::chrono::year_month_day{NextBusinessDay(day + days{1}, kOperation)}.month() != date.month();
+        const std::optional<sys_days> next = NextWithin(day + days{1}, kOperation);
+        const bool atEnd = !next || std::chrono::year_month_day{*next}.month() != date.month();
         if (atEnd) return PreviousBusinessDay(lastOfMonth, kOperation);
     }
     return AdjustChecked(moved, convention, kOperation);

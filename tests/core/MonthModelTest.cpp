@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "kalendo/MonthModel.h"
 #include "tests/core/ChronoText.h"
 #include "tests/core/RandomSeed.h"
+#include "tests/support/MonthModelPromises.h"
 
 namespace kalendo {
 namespace {
@@ -323,10 +325,9 @@ TEST(MonthModel, ARangeBeyondTheLockedYearTakesTheLockAlong) {
     EXPECT_EQ(Iso(month.Selected()), "2004-04-01");
 }
 
-// Random runs of every operation keep what the model promises after each step: the selection
-// and the focus in the range, the focus on the page, the pages within the range's months, a
-// locked year holding selection, focus and page, and some day step from the selection still
-// moving wherever the locked year and the range share two days.
+// Random runs of every operation keep what the model promises after each step
+// (tests/support/MonthModelPromises.h), and some day step from the selection still moves
+// wherever the locked year and the range share two days.
 TEST(MonthModel, KeepsItsPromisesThroughRandomOperations) {
     const uint64_t seed = testing::CoreSeed();
     SCOPED_TRACE(testing::SeedTrace(seed));
@@ -355,18 +356,9 @@ TEST(MonthModel, KeepsItsPromisesThroughRandomOperations) {
                 case 9: done = "SetWeeks"; month.SetWeeks(weekday{static_cast<unsigned>(pick(0, 6))}, WeekRule::Iso()); break;
             }
             SCOPED_TRACE("run " + std::to_string(run) + ", step " + std::to_string(step) + ": " + done);
-            ASSERT_LE(month.RangeFirst(), month.SelectionFirst());
-            ASSERT_LE(month.SelectionLast(), month.RangeLast());
-            ASSERT_TRUE(month.Focused() >= month.RangeFirst() && month.Focused() <= month.RangeLast());
-            ASSERT_TRUE(month.CellOf(month.Focused()).has_value()) << Iso(month.Focused());
-            const year_month first{year_month_day{month.RangeFirst()}.year() / year_month_day{month.RangeFirst()}.month()};
-            const year_month last{year_month_day{month.RangeLast()}.year() / year_month_day{month.RangeLast()}.month()};
-            ASSERT_TRUE(month.Shown() >= first && month.Shown() <= last);
+            ASSERT_EQ(testing::BrokenPromise(month, std::nullopt), "");
             if (!month.YearLocked()) continue;
             const year locked = year_month_day{month.Selected()}.year();
-            ASSERT_EQ(year_month_day{month.Anchor()}.year(), locked);
-            ASSERT_EQ(year_month_day{month.Focused()}.year(), locked);
-            ASSERT_EQ(month.Shown().year(), locked);
             const sys_days from = std::max(month.RangeFirst(), sys_days{locked / January / 1});
             const sys_days to = std::min(month.RangeLast(), sys_days{locked / December / 31});
             if (to - from >= days{1}) {

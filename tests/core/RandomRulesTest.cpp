@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kalendo/WorkCalendar.h"
-#include "tests/core/BruteCalendar.h"
+#include "tests/core/CheckAgainstWalk.h"
 #include "tests/core/ChronoText.h"
 #include "tests/core/RandomSeed.h"
 

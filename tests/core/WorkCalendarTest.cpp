@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -16,7 +17,7 @@
 
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/WorkCalendar.h"
-#include "tests/core/BruteCalendar.h"
+#include "tests/core/CheckAgainstWalk.h"
 #include "tests/core/ChronoText.h"
 #include "tests/core/FileFolder.h"
 #include "tests/core/RandomSeed.h"
@@ -152,6 +153,51 @@ TEST(WorkCalendar, DaysAndAnswersOutsideItsRangeAreOutOfRange) {
     EXPECT_EQ(Iso(target.Adjust(Day(9999, 12, 31), BusinessDayConvention::Preceding)), "9999-12-31");
     EXPECT_EQ(Iso(list.AddBusinessDays(year::max() / December / 1, 5)), "32767-12-08");
     EXPECT_EQ(lastDayOff.BusinessDaysInclusive(year::max() / December / 1, year::max() / December / 31), 30);
+}
+
+// A range begins on 1 January and ends on 31 December, so a business day beyond it lies in another
+// month: the modified conventions and Nearest answer from the days inside where the answer does
+// not depend on the days beyond (they once refused with out_of_range), and only there.
+TEST(WorkCalendar, ConventionsAtTheEndsOfTheRangeAnswerWhereTheDaysInsideDecide) {
+    using enum BusinessDayConvention;
+    const sys_days first = year::min() / January / 1, last = year::max() / December / 31;
+    WorkCalendar ends(Weekend::None());
+    ends.AddHolidays({{first, "First"}, {first + days{1}, "Second"}, {last - days{1}, "Last but one"}, {last, "Last"}});
+    struct Case {
+        const char* label;
+        sys_days day;
+        BusinessDayConvention convention;
+        std::optional<sys_days> expected;  // nothing: out_of_range
+    } cases[] = {
+        {"modified preceding on the first day", first, ModifiedPreceding, first + days{2}},
+        {"nearest one day after the first: the next is as near as any day before", first + days{1}, Nearest, first + days{2}},
+        {"nearest on the first day: a day before may be nearer", first, Nearest, std::nullopt},
+        {"preceding on the first day", first, Preceding, std::nullopt},
+        {"modified following on the last day", last, ModifiedFollowing, last - days{2}},
+        {"nearest on the day before the last: the previous is nearer than any day after", last - days{1}, Nearest,
+         last - days{2}},
+        {"nearest on the last day: a day after may be as near", last, Nearest, std::nullopt},
+        {"following on the last day", last, Following, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        if (c.expected) {
+            EXPECT_EQ(Iso(ends.Adjust(c.day, c.convention)), Iso(*c.expected)) << c.label;
+        } else {
+            EXPECT_THROW(ends.Adjust(c.day, c.convention), std::out_of_range) << c.label;
+        }
+    }
+    // The last business day of the range is at the end of its month.
+    EXPECT_EQ(Iso(ends.AddMonths(last - days{2}, -1, Following, true)), "32767-11-30");
+}
+
+// A month is a month of one year: a business day twelve months away is in another month.
+TEST(WorkCalendar, ModifiedConventionsTellTheSameMonthOfAnotherYear) {
+    std::vector<sys_days> mondays;
+    for (sys_days monday = Day(2025, 1, 13); monday <= Day(2026, 1, 12); monday += weeks{1}) mondays.push_back(monday);
+    const WorkCalendar mondaysOnly({Sunday, Tuesday, Wednesday, Thursday, Friday, Saturday}, mondays);
+    EXPECT_EQ(Iso(mondaysOnly.Adjust(Day(2025, 1, 15), BusinessDayConvention::ModifiedFollowing)), "2025-01-06")
+        << "the next business day, 19 January 2026, is a January of another year";
+    EXPECT_EQ(Iso(mondaysOnly.Adjust(Day(2026, 1, 14), BusinessDayConvention::ModifiedPreceding)), "2026-01-19");
 }
 
 TEST(WorkCalendar, HolidaysAreAddedRemovedAndListedWithNames) {
