@@ -6,12 +6,14 @@
 #include <QString>
 #include <functional>
 
+#include "kalendo/platform/forms/FormsExport.h"
+
 namespace kalendo::forms {
 
 // The text a control shows, for assistive technology to read as the control's value (a screen
 // reader speaks a list's or a spin button's shown text through it). The cursor and the selection
 // are the line edit's when there is one; otherwise the text is read-only and has no cursor.
-class ShownText : public QAccessibleTextInterface {
+class KALENDO_FORMS_EXPORT ShownText : public QAccessibleTextInterface {
 public:
     ShownText(std::function<QString()> text, QLineEdit* edit) : text_(std::move(text)), edit_(edit) {}
 
@@ -42,12 +44,12 @@ private:
 //
 // A screen reader speaks a new description of the control it is on at once: the windows tell
 // what has just changed (a stepped field's value, a result) through descriptions.
-void InstallAccessibility();
+KALENDO_FORMS_EXPORT void InstallAccessibility();
 
 // Says `words` through the screen reader now, whatever control has the focus: a notification of
 // the control's window appears with them (an invisible one-pixel child that assistive technology
 // sees as a notification; Qt 6.4 has no announcement event, and a screen reader does not speak
 // the new name or description of the control it is on, which Qt 6.4 sends without the text).
-void Announce(QWidget& control, const QString& words);
+KALENDO_FORMS_EXPORT void Announce(QWidget& control, const QString& words);
 
 }  // namespace kalendo::forms

@@ -17,7 +17,7 @@ KALENDO_FORMS_EXPORT QRect TwipsToPixels(double left, double top, double width, 
 // to left: as far from its right edge (width - left - its width); unchanged left to right. The
 // same turn takes a placed rectangle back to its layout, so windows keep their twips tables in
 // every direction. The direction is the widget's own, inherited from its container.
-QRect Mirrored(const QWidget& widget, const QRect& rect);
+KALENDO_FORMS_EXPORT QRect Mirrored(const QWidget& widget, const QRect& rect);
 
 // The primary screen's size in twips.
 class KALENDO_FORMS_EXPORT Screen {
