@@ -6,6 +6,8 @@
 #   lib/cmake/Kalendo/            KalendoConfig.cmake, KalendoConfigVersion.cmake, the export sets
 #   lib/pkgconfig/kalendo-dates.pc
 #   bin/kalendo
+#   share/kalendo/translations/kalendo_*.qm   the widgets' catalogues (also built into them)
+#   lib/<multiarch>/qt6/plugins/designer/libkalendo_designer.so   the Qt Designer plugin
 #   share/applications/kalendo.desktop, share/icons/hicolor/scalable/apps/kalendo.svg
 #
 # Only the headers listed here are installed; the others (detail helpers, the week-year
@@ -95,11 +97,25 @@ if(TARGET kalendo_calendar)
   kalendo_install_headers(
     kalendo/CalendarWidget.h
     kalendo/DateEdit.h
+    kalendo/Translations.h
     kalendo/calendar/cfCalendar.h
     kalendo/calendar/LineEditText.h
     kalendo/calendar/PickDate.h)
 
   kalendo_install_export(KalendoCalendarTargets kalendo_forms kalendo_calendar kalendo_widgets)
+endif()
+
+# --- The Qt Designer plugin, where Qt looks for Designer's plugins under the prefix ---
+
+if(TARGET kalendo_designer)
+  # Qt's own layout (lib/<multiarch>/qt6/plugins/designer on Debian): with the prefix /usr,
+  # Designer and QUiLoader find it without QT_PLUGIN_PATH; elsewhere QT_PLUGIN_PATH=<prefix>/<that
+  # folder without designer/>.
+  set(KALENDO_INSTALL_DESIGNERDIR "${QT6_INSTALL_PLUGINS}/designer" CACHE STRING
+      "Where the Qt Designer plugin is installed, relative to the prefix")
+  file(RELATIVE_PATH KALENDO_DESIGNER_TO_LIB "/prefix/${KALENDO_INSTALL_DESIGNERDIR}" "/prefix/${CMAKE_INSTALL_LIBDIR}")
+  set_target_properties(kalendo_designer PROPERTIES INSTALL_RPATH "$ORIGIN/${KALENDO_DESIGNER_TO_LIB}")
+  install(TARGETS kalendo_designer LIBRARY DESTINATION "${KALENDO_INSTALL_DESIGNERDIR}" COMPONENT designer)
 endif()
 
 # --- The package ---
