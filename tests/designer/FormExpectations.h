@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-// What DesignerForm.ui sets, as each way of building the form must give it.
+// What DueDates.ui sets, as each way of building the form must give it.
 struct FormProperty {
     const char* objectName;
     const char* className;

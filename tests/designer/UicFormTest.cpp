@@ -3,13 +3,13 @@
 
 #include "FormExpectations.h"
 #include "kalendo/CalendarWidget.h"
-#include "ui_DesignerForm.h"
+#include "ui_DueDates.h"
 
 // The form's C++ from uic includes <kalendo/CalendarWidget.h> and <kalendo/DateEdit.h>, makes
 // both widgets and sets what the form says.
 TEST(UicForm, BuildsBothWidgetsWithTheirProperties) {
     QWidget form;
-    Ui::DesignerForm ui;
+    Ui::DueDates ui;
     ui.setupUi(&form);
     ExpectFormProperties(form);
     EXPECT_EQ(ui.calendar->yearShown(), 2025);
