@@ -5,19 +5,28 @@
     <name>kalendo::CalendarWidget</name>
     <message>
         <source>Previous year</source>
-        <translation type="vanished">السنة السابقة</translation>
+        <translation>السنة السابقة</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="vanished">الشهر السابق</translation>
+        <translation>الشهر السابق</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="vanished">الشهر التالي</translation>
+        <translation>الشهر التالي</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="vanished">السنة التالية</translation>
+        <translation>السنة التالية</translation>
+    </message>
+    <message>
+        <source>Selected %1 to %2</source>
+        <translation>المحدد: من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the navigation bar&apos;s title: the month&apos;s name, the year</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

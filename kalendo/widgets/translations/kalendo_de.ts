@@ -5,19 +5,28 @@
     <name>kalendo::CalendarWidget</name>
     <message>
         <source>Previous year</source>
-        <translation type="vanished">Vorheriges Jahr</translation>
+        <translation>Vorheriges Jahr</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="vanished">Vorheriger Monat</translation>
+        <translation>Vorheriger Monat</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="vanished">Nächster Monat</translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="vanished">Nächstes Jahr</translation>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Selected %1 to %2</source>
+        <translation>Ausgewählt: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the navigation bar&apos;s title: the month&apos;s name, the year</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -5,19 +5,28 @@
     <name>kalendo::CalendarWidget</name>
     <message>
         <source>Previous year</source>
-        <translation type="vanished">Año anterior</translation>
+        <translation>Año anterior</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="vanished">Mes anterior</translation>
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="vanished">Mes siguiente</translation>
+        <translation>Mes siguiente</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="vanished">Año siguiente</translation>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>Selected %1 to %2</source>
+        <translation>Seleccionado: del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the navigation bar&apos;s title: the month&apos;s name, the year</comment>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>

@@ -5,19 +5,28 @@
     <name>kalendo::CalendarWidget</name>
     <message>
         <source>Previous year</source>
-        <translation type="vanished">Année précédente</translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="vanished">Mois précédent</translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="vanished">Mois suivant</translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="vanished">Année suivante</translation>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Selected %1 to %2</source>
+        <translation>Sélection : du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the navigation bar&apos;s title: the month&apos;s name, the year</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -5,19 +5,28 @@
     <name>kalendo::CalendarWidget</name>
     <message>
         <source>Previous year</source>
-        <translation type="vanished">השנה הקודמת</translation>
+        <translation>השנה הקודמת</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="vanished">החודש הקודם</translation>
+        <translation>החודש הקודם</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="vanished">החודש הבא</translation>
+        <translation>החודש הבא</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="vanished">השנה הבאה</translation>
+        <translation>השנה הבאה</translation>
+    </message>
+    <message>
+        <source>Selected %1 to %2</source>
+        <translation>נבחר: %1 עד %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the navigation bar&apos;s title: the month&apos;s name, the year</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

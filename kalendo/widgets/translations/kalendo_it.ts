@@ -5,19 +5,28 @@
     <name>kalendo::CalendarWidget</name>
     <message>
         <source>Previous year</source>
-        <translation type="vanished">Anno precedente</translation>
+        <translation>Anno precedente</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="vanished">Mese precedente</translation>
+        <translation>Mese precedente</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="vanished">Mese successivo</translation>
+        <translation>Mese successivo</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="vanished">Anno successivo</translation>
+        <translation>Anno successivo</translation>
+    </message>
+    <message>
+        <source>Selected %1 to %2</source>
+        <translation>Selezionato: dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the navigation bar&apos;s title: the month&apos;s name, the year</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

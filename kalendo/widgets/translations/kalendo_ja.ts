@@ -5,19 +5,28 @@
     <name>kalendo::CalendarWidget</name>
     <message>
         <source>Previous year</source>
-        <translation type="vanished">前の年</translation>
+        <translation>前の年</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="vanished">前の月</translation>
+        <translation>前の月</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="vanished">次の月</translation>
+        <translation>次の月</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="vanished">次の年</translation>
+        <translation>次の年</translation>
+    </message>
+    <message>
+        <source>Selected %1 to %2</source>
+        <translation>%1～%2 を選択</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the navigation bar&apos;s title: the month&apos;s name, the year</comment>
+        <translation>%2年%1</translation>
     </message>
 </context>
 <context>

@@ -5,19 +5,28 @@
     <name>kalendo::CalendarWidget</name>
     <message>
         <source>Previous year</source>
-        <translation type="vanished">Ano anterior</translation>
+        <translation>Ano anterior</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="vanished">Mês anterior</translation>
+        <translation>Mês anterior</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="vanished">Próximo mês</translation>
+        <translation>Próximo mês</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="vanished">Próximo ano</translation>
+        <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <source>Selected %1 to %2</source>
+        <translation>Selecionado: de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the navigation bar&apos;s title: the month&apos;s name, the year</comment>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>

@@ -5,19 +5,28 @@
     <name>kalendo::CalendarWidget</name>
     <message>
         <source>Previous year</source>
-        <translation type="vanished">Предыдущий год</translation>
+        <translation>Предыдущий год</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="vanished">Предыдущий месяц</translation>
+        <translation>Предыдущий месяц</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="vanished">Следующий месяц</translation>
+        <translation>Следующий месяц</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="vanished">Следующий год</translation>
+        <translation>Следующий год</translation>
+    </message>
+    <message>
+        <source>Selected %1 to %2</source>
+        <translation>Выбрано: %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the navigation bar&apos;s title: the month&apos;s name, the year</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

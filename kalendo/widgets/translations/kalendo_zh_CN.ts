@@ -5,19 +5,28 @@
     <name>kalendo::CalendarWidget</name>
     <message>
         <source>Previous year</source>
-        <translation type="vanished">上一年</translation>
+        <translation>上一年</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="vanished">上个月</translation>
+        <translation>上个月</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="vanished">下个月</translation>
+        <translation>下个月</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="vanished">下一年</translation>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>Selected %1 to %2</source>
+        <translation>已选择 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the navigation bar&apos;s title: the month&apos;s name, the year</comment>
+        <translation>%2年%1</translation>
     </message>
 </context>
 <context>
