@@ -3,7 +3,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
-#include "kalendo/Translations.h"
+#include "Installed.h"
 
 // kalendo::installTranslator finds the catalogue built into the widgets library for a locale,
 // falls back from a territory to its language, and installs nothing where no catalogue fits.
@@ -40,19 +40,6 @@ QString CellName() {
     return QCoreApplication::translate("kalendo::widgets::MonthView", "%1, week %2", "a day's date, its week number");
 }
 QString FieldName() { return QCoreApplication::translate("kalendo::DateEdit", "Date"); }
-
-// The translator of one locale, installed for one case and taken away after it.
-struct Installed {
-    explicit Installed(const char* locale)
-        : translator(kalendo::installTranslator(*QCoreApplication::instance(), QLocale(QString::fromLatin1(locale)))) {}
-    ~Installed() {
-        if (translator) QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    Installed(const Installed&) = delete;
-    Installed& operator=(const Installed&) = delete;
-    QTranslator* translator;
-};
 
 }  // namespace
 

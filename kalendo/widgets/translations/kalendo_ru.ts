@@ -85,7 +85,7 @@
     <message>
         <source>%1, week %2 of %3</source>
         <comment>a day&apos;s date, its week number, the week&apos;s year</comment>
-        <translation>%1, неделя %2 %3 года</translation>
+        <translation>%1, %2-я неделя %3 года</translation>
     </message>
     <message>
         <source>Week %1</source>
@@ -95,7 +95,7 @@
     <message>
         <source>Week %1 of %2</source>
         <comment>a row&apos;s week number, the week&apos;s year</comment>
-        <translation>Неделя %1 %2 года</translation>
+        <translation>%1-я неделя %2 года</translation>
     </message>
     <message>
         <source>Week</source>
