@@ -1,21 +1,29 @@
 #pragma once
 
-// A month as a calendar grid shows it, without widgets: 42 days in six rows of a week, the
-// rows' week numbers under a week rule, the selected day and today, and the moves a keyboard
-// makes (a day, a week, a month, a year, the week's first and last day), kept inside the dates
-// 1 January 100 to 31 December 9999 and, when the year is locked, inside that year. No Qt.
+// A month as a calendar grid shows it, without widgets: the page (the month shown, 42 days in
+// six rows of a week), the rows' week numbers under a week rule, today, the selection and the
+// focused day, and the moves a keyboard makes (a day, a week, a month, a year, the week's first
+// and last day), kept inside the dates 1 January 100 to 31 December 9999, inside a range of
+// them and, when the year is locked, inside that year. No Qt.
 //
 //   using namespace std::chrono;
 //   kalendo::MonthModel month(2003y / January / 15, Sunday, kalendo::WeekRule::SixDay(Sunday));
 //   month.CellDay(0);      // 29 December 2002: the grid starts on the Sunday before 1 January
 //   month.RowWeek(0);      // 2002-W52-1
 //   month.Move(kalendo::GridMove::NextWeek);   // 22 January 2003
+//   month.StepPage(months{1});                 // February shown, 22 January still selected
+//
+// The selection runs from an anchor to the selected day: one day, or the days between them
+// when it is extended (ExtendTo, ExtendBy) or a week is selected (SelectWeek). The focused day
+// is where keyboard moves start: the selected day, or after a page step the same day of the
+// shown month. Days outside the range are brought to its nearer end, never refused.
 //
 // Under a locked year, day and week steps that leave the year come back into it from its
 // other end (31 December + 1 day is 1 January of the same year), as the picker takes every
-// date into its locked year; the week's first or last day stops at 1 January or 31 December; month steps stop
-// at January and December; year steps do nothing.
+// date into its locked year; the week's first or last day stops at 1 January or 31 December;
+// month steps and pages stop at January and December; year steps do nothing.
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -47,29 +55,59 @@ public:
     // `rule`. std::out_of_range for a day outside 1 January 100 to 31 December 9999.
     MonthModel(std::chrono::sys_days selected, std::chrono::weekday gridFirstDay, WeekRule rule);
 
+    // The selected day: the end of the selection that moves.
     std::chrono::sys_days Selected() const { return selected_; }
-    std::chrono::year_month Shown() const;
+    // The end of the selection that stays while it is extended; the selected day itself for one day.
+    std::chrono::sys_days Anchor() const { return anchor_; }
+    std::chrono::sys_days SelectionFirst() const { return std::min(anchor_, selected_); }
+    std::chrono::sys_days SelectionLast() const { return std::max(anchor_, selected_); }
+    // Where keyboard moves start; always a day of the shown month within the range.
+    std::chrono::sys_days Focused() const { return focused_; }
+    std::chrono::year_month Shown() const { return shown_; }
     std::chrono::weekday GridFirstDay() const { return gridFirstDay_; }
     const WeekRule& Rule() const { return rule_; }
 
-    // Selects `day` and shows its month. Under a locked year a day of another year is taken in
-    // the locked year (day and month kept). Returns false, changing nothing, for a day outside
-    // the dates or one the locked year does not have (29 February).
+    // Selects `day` alone and shows its month. A day outside the range is taken as the range's
+    // nearer end; under a locked year a day of another year is taken in the locked year (day and
+    // month kept). Returns whether the selection changed; false, changing nothing, for a day the
+    // locked year does not have (29 February).
     bool Select(std::chrono::sys_days day);
-    // Makes a move; returns whether the selection changed.
+    // Moves the selected day to `day` as Select does, keeping the anchor.
+    bool ExtendTo(std::chrono::sys_days day);
+    // Selects the rule's week that begins in a row (0 to 5), as far as the range and the locked
+    // year reach, the page staying; the selected day is the week's last.
+    bool SelectWeek(int row);
+    // Makes a move from the focused day and selects the day it lands on, as Select does (a move
+    // past the range stops at its end). Returns whether the selection changed.
     bool Move(GridMove move);
+    // The same move, keeping the anchor.
+    bool ExtendBy(GridMove move);
+    // The same move of the focused day and the page alone; the selection stays. Returns whether
+    // the focused day changed.
+    bool MoveFocus(GridMove move);
 
-    // Keeps the selection within `first` to `last` (inside the dates above): the selected day is
-    // brought into the range, and no move or selection leaves it. std::invalid_argument when
-    // `first` is after `last`.
+    // Shows another month, as far as the months of the range (and the locked year) reach; the
+    // selection stays and the focus takes the same day of that month. Returns whether the page
+    // changed.
+    bool ShowPage(std::chrono::year_month page);
+    bool StepPage(std::chrono::months count) { return ShowPage(shown_ + count); }
+
+    // Keeps the selection within `first` to `last` (inside the dates above): the selection is
+    // brought into the range, and no move or selection leaves it. Under a locked year, a range
+    // that holds none of that year takes the lock to the year the selection is brought into.
+    // std::invalid_argument when `first` is after `last`.
     void SetRange(std::chrono::sys_days first, std::chrono::sys_days last);
     std::chrono::sys_days RangeFirst() const { return rangeFirst_; }
     std::chrono::sys_days RangeLast() const { return rangeLast_; }
     // Whether a cell's day may be selected: a date within the range.
     bool Selectable(int cell) const { return CellDay(cell) >= rangeFirst_ && CellDay(cell) <= rangeLast_; }
 
-    // Locks the selection to the selected day's year, or frees it.
-    void LockYear(bool locked) { lockedYear_ = locked ? std::optional(Civil().year()) : std::nullopt; }
+    // Lays the page out in rows from `gridFirstDay` and numbers them under `rule`; the selection,
+    // the focus and the page stay.
+    void SetWeeks(std::chrono::weekday gridFirstDay, WeekRule rule);
+
+    // Locks the selection, the focus and the page to the selected day's year, or frees them.
+    void LockYear(bool locked);
     bool YearLocked() const { return lockedYear_.has_value(); }
 
     void SetToday(std::optional<std::chrono::sys_days> today) { today_ = today; }
@@ -81,7 +119,10 @@ public:
     bool HasDate(int cell) const { return CellDay(cell) >= kFirstDay && CellDay(cell) <= kLastDay; }
     bool InMonth(int cell) const;
     bool IsToday(int cell) const { return today_ && CellDay(cell) == *today_; }
+    bool IsSelected(int cell) const { return CellDay(cell) >= SelectionFirst() && CellDay(cell) <= SelectionLast(); }
+    // The selected day's place from the first cell; outside 0 to 41 when a page step has left it.
     int SelectedCell() const { return static_cast<int>((selected_ - firstCell_).count()); }
+    int FocusedCell() const { return static_cast<int>((focused_ - firstCell_).count()); }
     // The cell that holds `day`, if the grid shows it.
     std::optional<int> CellOf(std::chrono::sys_days day) const;
     // The weekday of a column, 0 to 6.
@@ -95,11 +136,18 @@ public:
     WeekDate WeekOf(std::chrono::sys_days day) const;
 
 private:
-    std::chrono::year_month_day Civil() const { return std::chrono::year_month_day{selected_}; }
-    void Show();
+    // The first day of the rule's week that begins in `day`'s row.
+    std::chrono::sys_days RuleWeekStart(std::chrono::sys_days day) const;
+    // `day` within the range and the locked year, if that year has it.
+    std::optional<std::chrono::sys_days> Allowed(std::chrono::sys_days day) const;
     std::optional<std::chrono::sys_days> Target(GridMove move) const;
+    bool Place(std::optional<std::chrono::sys_days> day, bool keepAnchor);
+    void Show(std::chrono::year_month page);
 
     std::chrono::sys_days selected_;
+    std::chrono::sys_days anchor_;
+    std::chrono::sys_days focused_;
+    std::chrono::year_month shown_;
     std::chrono::weekday gridFirstDay_;
     WeekRule rule_;
     std::optional<std::chrono::year> lockedYear_;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QWidget>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,83 +7,60 @@
 #include "kalendo/MonthModel.h"
 #include "kalendo/platform/forms/Control.h"
 #include "kalendo/platform/forms/Event.h"
+#include "kalendo/widgets/MonthView.h"
 
 namespace kalendo::picker {
 
-// The picker's month as one painted control: the day names, the 42 day cells and the week
-// column, in the places of the picker's layout, drawn from a MonthModel. It takes the focus as
-// one tab stop and shows a focus ring on the selected day; it turns keys, clicks and the wheel
-// into events and leaves the moving to its window, which redraws it with SetMonth.
-//
-// One widget instead of some sixty labels: a month step repaints once, and the cells can be
-// told to a screen reader as one table.
-class MonthGridView : public QWidget, public forms::Control {
+// The picker's month: a MonthView as a control of the picker's window. It stands in the places
+// of the picker's layout (given in twips), draws in the colours windows give (the selected day
+// on the window background, the others on the button face; days of other months red, of the
+// month black), shows the picker's own day names and Latin digits (the picker's dates are read
+// back as text), and raises the window's events with a cell's index. It is reached by Tab
+// alone: a click on a day leaves the focus where it was, so Enter after a click is still the
+// window's Enter.
+class MonthGridView : public widgets::MonthView, public forms::Control {
 public:
     explicit MonthGridView(QWidget* container);
 
-    void SetMonth(const MonthModel& month);
-    const std::optional<MonthModel>& Month() const { return month_; }
-    void SetWeekNumbersVisible(bool visible);
-    bool WeekNumbersVisible() const { return weekNumbersVisible_; }
-    // Off (the picker): the places of the picker's layout. On: the names, cells and week column
-    // share out whatever size the control is given, for a widget in a layout.
-    void SetFillsArea(bool fills);
+    void SetMonth(const MonthModel& month) { setMonth(month); }
+    const std::optional<MonthModel>& Month() const { return month(); }
+    void SetWeekNumbersVisible(bool visible) { setWeekNumbersVisible(visible); }
+    bool WeekNumbersVisible() const { return weekNumbersVisible(); }
 
     // What a cell shows, as it is drawn: its caption (empty beside the ends of the dates), and
-    // its colours as windows give them (the selected day on the window background, the others
-    // on the button face; days of other months red, of the month black).
-    std::string CellCaption(int cell) const;
+    // its colours as windows give them.
+    std::string CellCaption(int cell) const { return cellText(cell).toStdString(); }
     uint32_t CellBackColor(int cell) const;
     uint32_t CellForeColor(int cell) const;
-    std::string DayCaption(int column) const;
-    std::string WeekCaption(int row) const;
-    // The row's week-year where it is not the shown year (a first week that began in December,
-    // a last week that ends in January), else empty. Drawn under the number when the control
-    // fills its area (the picker's fixed layout has no room for it), and named to screen readers
-    // in both.
-    std::string WeekYearCaption(int row) const;
+    std::string DayCaption(int column) const { return dayText(column).toStdString(); }
+    std::string WeekCaption(int row) const { return weekText(row).toStdString(); }
+    // The row's week-year where it is not the shown year, else empty: named to screen readers
+    // (the picker's fixed layout has no room to draw it).
+    std::string WeekYearCaption(int row) const { return weekYearText(row).toStdString(); }
     static constexpr const char* kWeekHeader = "Wk";
 
-    // Filling its area: room for the names, six rows and, with the week numbers, their week-years.
-    QSize minimumSizeHint() const override;
-
     // Places in pixels, inside the control.
-    QRect CellRect(int cell) const;
-    QRect DayRect(int column) const;
-    QRect WeekRect(int row) const;
-    QRect WeekHeaderRect() const;
-    // The cell at a point, if any.
-    std::optional<int> CellAt(QPoint point) const;
+    QRect CellRect(int cell) const { return cellRect(cell); }
+    QRect DayRect(int column) const { return dayRect(column); }
+    QRect WeekRect(int row) const { return weekRect(row); }
+    QRect WeekHeaderRect() const { return weekHeaderRect(); }
+    std::optional<int> CellAt(QPoint point) const { return cellAt(point); }
 
     forms::Event<int16_t> Click;     // a cell clicked, by index
     forms::Event<int16_t> DblClick;  // a cell double-clicked, after its Click
     forms::Event<GridMove> MoveKey;  // a key or the wheel asks for a move
     forms::Event<> Confirm;          // Enter or Space on the focused day
 
+    QString cellText(int cell) const override;
+    QString dayText(int column) const override;
+    QString weekText(int row) const override;
+    QString weekHeaderText() const override { return QString::fromLatin1(kWeekHeader); }
+    Colors colors() const override;
+    // The picker's grid is told as a table, with its row and column headers.
+    bool accessibleAsTable() const override { return true; }
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    void PaintCell(QPainter& painter, int cell) const;
-    // The filling layout: the week column's width and the day names' height, in pixels.
-    int WeekColumnWidth() const;
-    int HeaderHeight() const;
-    QFont WeekYearFont() const;
-
-    std::optional<MonthModel> month_;
-    bool weekNumbersVisible_ = false;
-    bool fills_ = false;
-    std::optional<int> pressed_;
-    bool secondClick_ = false;
-    int wheelAngle_ = 0;  // eighths of a degree not yet turned into month steps
 };
 
 }  // namespace kalendo::picker

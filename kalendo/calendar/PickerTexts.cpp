@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "kalendo/calendar/QtDates.h"
+#include "kalendo/widgets/QtDates.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
 
 namespace kalendo::picker {
@@ -31,7 +31,7 @@ std::string MonthCaption(int month) {
 
 std::string StatusLineDate(DateValue date) {
     if (UsesEnglishTexts()) return Format(date, "dddd - mmmm d, yyyy");
-    return QLocale().toString(ToQDate(date.ToYearMonthDay()), QLocale::LongFormat).toStdString();
+    return QLocale().toString(widgets::ToQDate(date.ToYearMonthDay()), QLocale::LongFormat).toStdString();
 }
 
 }  // namespace kalendo::picker

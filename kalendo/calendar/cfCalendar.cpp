@@ -6,7 +6,7 @@
 
 #include "kalendo/calendar/LineEditText.h"
 #include "kalendo/calendar/PickDate.h"
-#include "kalendo/calendar/QtDates.h"
+#include "kalendo/widgets/QtDates.h"
 #include "kalendo/calendar/frmCalendar.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
@@ -77,7 +77,7 @@ std::optional<QDate> PickDate(TextControl& box, bool showTime, bool showYear, bo
     std::optional<QDate> chosen;
     if (picker->Chosen) {
         box.SetText(ResultText(*picker, showTime));
-        chosen = picker::ToQDate(CDate(picker->PassDate).ToYearMonthDay());
+        chosen = widgets::ToQDate(CDate(picker->PassDate).ToYearMonthDay());
     }
     picker->Unload();
     return chosen;

@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "kalendo/CalendarWidget.h"
-#include "kalendo/calendar/Contrast.h"
-#include "kalendo/calendar/QtDates.h"
+#include "kalendo/widgets/Contrast.h"
+#include "kalendo/widgets/QtDates.h"
 #include "kalendo/platform/datelib/Conversions.h"
 
 namespace kalendo {
@@ -32,7 +32,7 @@ std::optional<QDate> DateOfText(const QString& text) {
     const QDate local = QLocale().toDate(text.trimmed(), FieldFormat());
     if (local.isValid()) return local;
     if (const std::optional<DateValue> value = TryDateFromText(text.trimmed().toStdString())) {
-        return picker::ToQDate(value->ToYearMonthDay());
+        return widgets::ToQDate(value->ToYearMonthDay());
     }
     return std::nullopt;
 }
@@ -129,7 +129,7 @@ void DateEdit::ReadText() {
     // a description for screen readers.
     parts_->acceptable = false;
     QPalette marked = parts_->edit->palette();
-    marked.setColor(QPalette::Text, picker::Readable(Qt::red, marked.color(QPalette::Base), picker::kDrawnTextContrast));
+    marked.setColor(QPalette::Text, widgets::Readable(Qt::red, marked.color(QPalette::Base), widgets::kDrawnTextContrast));
     parts_->edit->setPalette(marked);
     parts_->edit->setAccessibleDescription(
         typed ? QStringLiteral("Outside the dates that may be chosen") : QStringLiteral("Not a date"));

@@ -160,28 +160,164 @@ TEST(MonthModel, SelectsIntoTheLockedYearOrNotAtAll) {
     month.LockYear(false);
     EXPECT_TRUE(month.Select(Day(2004, 2, 29)));
     EXPECT_EQ(month.Shown(), year{2004} / February);
-    EXPECT_FALSE(month.Select(Day(99, 12, 31)));
-    EXPECT_EQ(Iso(month.Selected()), "2004-02-29");
+    // A day before the dates is their first.
+    EXPECT_TRUE(month.Select(Day(99, 12, 31)));
+    EXPECT_EQ(Iso(month.Selected()), "0100-01-01");
 }
 
-TEST(MonthModel, KeepsTheSelectionInItsRange) {
-    MonthModel month(Day(2003, 1, 15), Monday, WeekRule::Iso());
-    month.SetRange(Day(2003, 1, 10), Day(2003, 2, 20));
-    EXPECT_FALSE(month.Move(GridMove::PreviousWeek));  // 8 January
-    EXPECT_TRUE(month.Move(GridMove::WeekStart));      // Monday 13 January
-    EXPECT_EQ(Iso(month.Selected()), "2003-01-13");
-    EXPECT_FALSE(month.Move(GridMove::PreviousYear));
-    EXPECT_FALSE(month.Select(Day(2003, 2, 21)));
-    EXPECT_TRUE(month.Select(Day(2003, 2, 20)));
+// Days and moves outside the range are brought to its nearer end, never refused: with 2 January
+// 2025 selected and the range beginning 5 December 2024, the previous month is 5 December.
+TEST(MonthModel, BringsDaysAndMovesIntoItsRange) {
+    MonthModel month(Day(2025, 1, 2), Monday, WeekRule::Iso());
+    month.SetRange(Day(2024, 12, 5), Day(2025, 2, 20));
+    EXPECT_TRUE(month.Move(GridMove::PreviousMonth));
+    EXPECT_EQ(Iso(month.Selected()), "2024-12-05");
+    EXPECT_EQ(month.Shown(), year{2024} / December);
+    EXPECT_FALSE(month.Move(GridMove::PreviousWeek));
+    EXPECT_TRUE(month.Move(GridMove::WeekEnd));  // Sunday 8 December
+    EXPECT_EQ(Iso(month.Selected()), "2024-12-08");
+    EXPECT_TRUE(month.Move(GridMove::PreviousYear));
+    EXPECT_EQ(Iso(month.Selected()), "2024-12-05");
+    EXPECT_TRUE(month.Select(Day(2025, 3, 1)));
+    EXPECT_EQ(Iso(month.Selected()), "2025-02-20");
     EXPECT_FALSE(month.Move(GridMove::NextDay));
-    EXPECT_FALSE(month.Move(GridMove::WeekEnd));  // Sunday 23 February is past the end: 20 February stays
-    EXPECT_EQ(Iso(month.Selected()), "2003-02-20");
-    EXPECT_FALSE(month.Selectable(*month.CellOf(Day(2003, 2, 21))));
-    EXPECT_TRUE(month.Selectable(*month.CellOf(Day(2003, 2, 20))));
-    // A narrower range brings the selection into it.
-    month.SetRange(Day(2003, 1, 1), Day(2003, 1, 31));
-    EXPECT_EQ(Iso(month.Selected()), "2003-01-31");
-    EXPECT_THROW(month.SetRange(Day(2003, 2, 1), Day(2003, 1, 1)), std::invalid_argument);
+    EXPECT_FALSE(month.Move(GridMove::WeekEnd));  // Sunday 23 February is past the end
+    EXPECT_FALSE(month.Selectable(*month.CellOf(Day(2025, 2, 21))));
+    EXPECT_TRUE(month.Selectable(*month.CellOf(Day(2025, 2, 20))));
+    // A narrower range brings the selection into it, and its month shows.
+    month.SetRange(Day(2025, 1, 1), Day(2025, 1, 31));
+    EXPECT_EQ(Iso(month.Selected()), "2025-01-31");
+    EXPECT_EQ(month.Shown(), year{2025} / January);
+    EXPECT_THROW(month.SetRange(Day(2025, 2, 1), Day(2025, 1, 1)), std::invalid_argument);
+}
+
+struct PageCase {
+    const char* name;
+    sys_days selected;
+    sys_days rangeFirst, rangeLast;
+    bool locked;
+    months step;
+    year_month shown;    // after the step
+    sys_days focused;    // after the step
+    sys_days afterMove;  // selected after a NextDay from the focused day
+};
+
+void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
+
+class Pages : public ::testing::TestWithParam<PageCase> {};
+
+// A page step shows another month and keeps the selection; the focus takes the same day of that
+// month, and a key move starts from it. Pages reach the months of the range's ends, no further.
+TEST_P(Pages, ChangeTheMonthShownAndKeepTheSelection) {
+    const PageCase& c = GetParam();
+    MonthModel month(c.selected, Monday, WeekRule::Iso());
+    month.SetRange(c.rangeFirst, c.rangeLast);
+    month.LockYear(c.locked);
+    const bool stepped = month.StepPage(c.step);
+    EXPECT_EQ(stepped, c.shown != year_month_day{c.selected}.year() / year_month_day{c.selected}.month());
+    EXPECT_EQ(month.Shown(), c.shown);
+    EXPECT_EQ(Iso(month.Selected()), Iso(c.selected));
+    EXPECT_EQ(Iso(month.Focused()), Iso(c.focused));
+    EXPECT_EQ(month.CellDay(month.FocusedCell()), month.Focused());
+    EXPECT_TRUE(month.InMonth(month.FocusedCell()));
+    month.Move(GridMove::NextDay);
+    EXPECT_EQ(Iso(month.Selected()), Iso(c.afterMove));
+    EXPECT_EQ(month.CellDay(month.SelectedCell()), month.Selected());
+}
+
+constexpr sys_days kFirst = MonthModel::kFirstDay, kLast = MonthModel::kLastDay;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Pages,
+    ::testing::Values(
+        PageCase{"NextMonth", Day(2003, 3, 10), kFirst, kLast, false, months{1}, year{2003} / April, Day(2003, 4, 10),
+                 Day(2003, 4, 11)},
+        PageCase{"NextMonthToAShorterOne", Day(2003, 1, 31), kFirst, kLast, false, months{1}, year{2003} / February,
+                 Day(2003, 2, 28), Day(2003, 3, 1)},
+        PageCase{"PreviousYear", Day(2004, 2, 29), kFirst, kLast, false, months{-12}, year{2003} / February,
+                 Day(2003, 2, 28), Day(2003, 3, 1)},
+        PageCase{"ReachesTheMinimumsMonth", Day(2025, 1, 2), Day(2024, 12, 5), kLast, false, months{-1},
+                 year{2024} / December, Day(2024, 12, 5), Day(2024, 12, 6)},
+        PageCase{"StopsAtTheMinimumsMonth", Day(2025, 1, 2), Day(2024, 12, 5), kLast, false, months{-12},
+                 year{2024} / December, Day(2024, 12, 5), Day(2024, 12, 6)},
+        PageCase{"StopsAtTheMaximumsMonth", Day(2025, 1, 20), kFirst, Day(2025, 2, 10), false, months{12},
+                 year{2025} / February, Day(2025, 2, 10), Day(2025, 2, 10)},
+        PageCase{"StopsAtTheLastDatesMonth", Day(9999, 11, 15), kFirst, kLast, false, months{2}, year{9999} / December,
+                 Day(9999, 12, 15), Day(9999, 12, 16)},
+        PageCase{"LockedStopsAtDecember", Day(2003, 11, 15), kFirst, kLast, true, months{3}, year{2003} / December,
+                 Day(2003, 12, 15), Day(2003, 12, 16)},
+        PageCase{"LockedYearStepStays", Day(2003, 11, 15), kFirst, kLast, true, months{-12}, year{2003} / January,
+                 Day(2003, 1, 15), Day(2003, 1, 16)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MonthModel, MovesTheFocusAloneWhereAskedTo) {
+    MonthModel month(Day(2003, 3, 10), Monday, WeekRule::Iso());
+    EXPECT_TRUE(month.MoveFocus(GridMove::NextMonth));
+    EXPECT_EQ(Iso(month.Focused()), "2003-04-10");
+    EXPECT_EQ(month.Shown(), year{2003} / April);
+    EXPECT_EQ(Iso(month.Selected()), "2003-03-10");
+    EXPECT_FALSE(month.IsSelected(month.FocusedCell()));
+    EXPECT_FALSE(MonthModel(Day(100, 1, 1), Monday, WeekRule::Iso()).MoveFocus(GridMove::PreviousDay));
+}
+
+// A range selection runs from its anchor to the selected day, in either direction; a week is
+// the rule's week that begins in the row, as far as the range reaches.
+TEST(MonthModel, SelectsRangesAndWeeks) {
+    MonthModel month(Day(2003, 3, 10), Monday, WeekRule::Iso());
+    EXPECT_TRUE(month.ExtendBy(GridMove::NextWeek));
+    EXPECT_EQ(Iso(month.SelectionFirst()), "2003-03-10");
+    EXPECT_EQ(Iso(month.SelectionLast()), "2003-03-17");
+    EXPECT_TRUE(month.ExtendTo(Day(2003, 3, 3)));
+    EXPECT_EQ(Iso(month.Anchor()), "2003-03-10");
+    EXPECT_EQ(Iso(month.SelectionFirst()), "2003-03-03");
+    EXPECT_EQ(Iso(month.SelectionLast()), "2003-03-10");
+    for (int cell = 0; cell < MonthModel::kCells; ++cell) {
+        const sys_days day = month.CellDay(cell);
+        EXPECT_EQ(month.IsSelected(cell), day >= Day(2003, 3, 3) && day <= Day(2003, 3, 10)) << Iso(day);
+    }
+    EXPECT_TRUE(month.Move(GridMove::NextDay));  // a move without extending collapses it
+    EXPECT_EQ(month.SelectionFirst(), month.SelectionLast());
+    EXPECT_EQ(Iso(month.Selected()), "2003-03-04");
+
+    // March 2003 in a Monday grid: row 0 is 24 February to 2 March, week 9.
+    EXPECT_TRUE(month.SelectWeek(0));
+    EXPECT_EQ(Iso(month.SelectionFirst()), "2003-02-24");
+    EXPECT_EQ(Iso(month.SelectionLast()), "2003-03-02");
+    EXPECT_EQ(month.Shown(), year{2003} / March);
+    EXPECT_FALSE(month.SelectWeek(0));
+    month.SetRange(Day(2003, 3, 1), Day(2003, 3, 12));
+    EXPECT_TRUE(month.SelectWeek(2));  // 10 to 16 March, up to the range's end
+    EXPECT_EQ(Iso(month.SelectionFirst()), "2003-03-10");
+    EXPECT_EQ(Iso(month.SelectionLast()), "2003-03-12");
+    EXPECT_FALSE(month.SelectWeek(4));  // 24 to 30 March: no day in the range
+    // Sunday rows numbered by Monday weeks: the Monday week that begins in the row.
+    MonthModel sunday(Day(2003, 3, 10), Sunday, WeekRule::Iso());
+    EXPECT_TRUE(sunday.SelectWeek(1));  // the row of 2 to 8 March holds the week from Monday 3 March
+    EXPECT_EQ(Iso(sunday.SelectionFirst()), "2003-03-03");
+    EXPECT_EQ(Iso(sunday.SelectionLast()), "2003-03-09");
+}
+
+// A range that holds none of the locked year once left the selection outside it, and every move
+// was then refused. The lock now follows the selection into the range.
+TEST(MonthModel, ARangeBeyondTheLockedYearTakesTheLockAlong) {
+    MonthModel month(Day(2003, 6, 1), Sunday, WeekRule::SixDay(Sunday));
+    month.LockYear(true);
+    month.SetRange(Day(2004, 3, 1), Day(2005, 6, 30));
+    EXPECT_EQ(Iso(month.Selected()), "2004-03-01");
+    EXPECT_TRUE(month.YearLocked());
+    EXPECT_TRUE(month.Move(GridMove::NextDay));
+    EXPECT_EQ(Iso(month.Selected()), "2004-03-02");
+    EXPECT_TRUE(month.Select(Day(2003, 12, 31)));  // into the new locked year
+    EXPECT_EQ(Iso(month.Selected()), "2004-12-31");
+    EXPECT_FALSE(month.Move(GridMove::NextYear));
+    EXPECT_TRUE(month.Move(GridMove::NextDay));  // round to the year's start, then into the range
+    EXPECT_EQ(Iso(month.Selected()), "2004-03-01");
+    EXPECT_TRUE(month.StepPage(months{-1}) == false && month.Shown() == year{2004} / March);
+    // A range that still meets the locked year keeps the lock where it was.
+    month.SetRange(Day(2003, 1, 1), Day(2004, 5, 1));
+    EXPECT_EQ(Iso(month.Selected()), "2004-03-01");
+    EXPECT_TRUE(month.Select(Day(2003, 4, 1)));
+    EXPECT_EQ(Iso(month.Selected()), "2004-04-01");
 }
 
 TEST(MonthModel, RefusesADayOutsideTheDates) {

@@ -1,29 +1,32 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
-#include <QVariant>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
-// What DueDates.ui sets, as each way of building the form must give it.
+// What DueDates.ui sets, as each way of building the form must give it; values as QVariant
+// writes them (dates in ISO form, enumerations by their keys).
 struct FormProperty {
     const char* objectName;
     const char* className;
     const char* property;
-    QVariant value;
+    const char* value;
 };
 
 inline const std::vector<FormProperty>& FormProperties() {
     static const std::vector<FormProperty> properties = {
-        {"dueDate", "kalendo::DateEdit", "minimumDate", QDate(2025, 1, 1)},
-        {"dueDate", "kalendo::DateEdit", "maximumDate", QDate(2025, 12, 31)},
-        {"dueDate", "kalendo::DateEdit", "date", QDate(2025, 6, 5)},
-        {"calendar", "kalendo::CalendarWidget", "minimumDate", QDate(2024, 12, 5)},
-        {"calendar", "kalendo::CalendarWidget", "maximumDate", QDate(2025, 3, 1)},
-        {"calendar", "kalendo::CalendarWidget", "selectedDate", QDate(2025, 1, 2)},
-        {"calendar", "kalendo::CalendarWidget", "weekNumbersVisible", true},
+        {"dueDate", "kalendo::DateEdit", "minimumDate", "2025-01-01"},
+        {"dueDate", "kalendo::DateEdit", "maximumDate", "2025-12-31"},
+        {"dueDate", "kalendo::DateEdit", "date", "2025-06-05"},
+        {"calendar", "kalendo::CalendarWidget", "minimumDate", "2024-12-05"},
+        {"calendar", "kalendo::CalendarWidget", "maximumDate", "2025-03-01"},
+        {"calendar", "kalendo::CalendarWidget", "selectedDate", "2025-01-02"},
+        {"calendar", "kalendo::CalendarWidget", "firstDayOfWeek", "Sunday"},
+        {"calendar", "kalendo::CalendarWidget", "selectionMode", "RangeSelection"},
+        {"calendar", "kalendo::CalendarWidget", "verticalHeaderFormat", "WeekNumbers"},
+        {"calendar", "kalendo::CalendarWidget", "weekNumbersVisible", "true"},
+        {"calendar", "kalendo::CalendarWidget", "gridVisible", "false"},
     };
     return properties;
 }
@@ -36,6 +39,6 @@ inline void ExpectFormProperties(const QWidget& form) {
         const auto* widget = form.findChild<QWidget*>(QString::fromLatin1(expected.objectName));
         ASSERT_NE(widget, nullptr);
         EXPECT_STREQ(widget->metaObject()->className(), expected.className);
-        EXPECT_EQ(widget->property(expected.property), expected.value);
+        EXPECT_EQ(widget->property(expected.property).toString().toStdString(), expected.value);
     }
 }

@@ -5,7 +5,7 @@
 #include "tests/calendar/PickerFixture.h"
 
 // The picker's texts are its own and fixed: with the widgets' German catalogue installed, its
-// day names and status line stay as they are.
+// day names, week header and status line stay as they are.
 
 namespace kalendo::test {
 
@@ -18,6 +18,7 @@ TEST_F(PickerUnderCatalogue, KeepsItsFixedTexts) {
     std::vector<std::string> days;
     for (int16_t i = 0; i < 7; ++i) days.push_back(form.grdDays.DayCaption(i));
     EXPECT_EQ(days, (std::vector<std::string>{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));
+    EXPECT_EQ(form.grdDays.weekHeaderText(), QStringLiteral("Wk"));
     EXPECT_EQ(form.lblDate(42).Caption(), "[Today]   Wednesday - September 24, 2003");
 }
 

@@ -8,7 +8,7 @@
 
 #include "kalendo/CalendarWidget.h"
 #include "kalendo/DateEdit.h"
-#include "kalendo/calendar/MonthGridView.h"
+#include "kalendo/widgets/MonthView.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/Environment.h"
 
@@ -35,7 +35,7 @@ protected:
         QTest::keyClicks(edit->lineEdit(), text);
         QTest::keyClick(edit->lineEdit(), Qt::Key_Return);
     }
-    picker::MonthGridView& Grid() { return *dynamic_cast<picker::MonthGridView*>(edit->calendar()->focusProxy()); }
+    widgets::MonthView& Grid() { return *dynamic_cast<widgets::MonthView*>(edit->calendar()->focusProxy()); }
 
     environment::ScopedPin today{DateFromText("03/15/2003") + 0.5};
     QWidget window;
@@ -107,8 +107,8 @@ TEST_F(DateEditTest, ThePopupGivesTheChosenDayAndTheFocusBack) {
     EXPECT_EQ(edit->date(), QDate(2003, 3, 22));
     EXPECT_EQ(QApplication::focusWidget(), edit->lineEdit());
     edit->showPopup();
-    const auto cell = Grid().Month()->CellOf(std::chrono::sys_days{std::chrono::year{2003} / 3 / 4});
-    QTest::mouseClick(&Grid(), Qt::LeftButton, {}, Grid().CellRect(*cell).center());
+    const auto cell = Grid().month()->CellOf(std::chrono::sys_days{std::chrono::year{2003} / 3 / 4});
+    QTest::mouseClick(&Grid(), Qt::LeftButton, {}, Grid().cellRect(*cell).center());
     EXPECT_FALSE(edit->isPopupVisible());
     EXPECT_EQ(edit->date(), QDate(2003, 3, 4));
     EXPECT_EQ(changed.count(), 2);

@@ -1,39 +1,42 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QString>
 #include <vector>
 
-#include "kalendo/calendar/MonthGridView.h"
+#include "kalendo/widgets/MonthView.h"
 
-namespace kalendo::picker {
+namespace kalendo::widgets {
 
-// The parts of the grid's table besides the table itself.
-enum class GridPartKind { ColumnHeader, WeekHeader, RowHeader, Cell };
+// The parts of the view's table besides the table itself.
+enum class MonthViewPart { ColumnHeader, WeekHeader, RowHeader, Cell };
 
-// What a screen reader is told of the day grid: a table named after the shown month, with the
-// full weekday names as column headers, the week column's header "Week" and its week numbers
-// as row headers, and 42 cells named with their full date, weekday and week
-// ("Wednesday, 15 January 2003, week 2") in the user's language, selected, focused and
-// (in their description) today as they are.
-class MonthGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+// What a screen reader is told of a MonthView: a table named after the shown month, with the
+// weekdays' long names as column headers, the week column's header and its week numbers as row
+// headers when shown, and 42 cells named with their full date and week, selected, focused and
+// (in their description) today as they are. A cell's press action asks to activate its day.
+//
+// The focus is on the selected day's cell. A day of another month is another object: a page
+// step that lands on the same cell position is then a new focus, which screen readers say,
+// where a name change of the focused cell alone goes unsaid by some (Orca ignores name changes
+// of table cells).
+class MonthViewAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit MonthGridAccessible(MonthGridView* grid);
-    ~MonthGridAccessible() override;
+    explicit MonthViewAccessible(MonthView* view);
+    ~MonthViewAccessible() override;
 
-    MonthGridView* Grid() const;
+    // Makes every MonthView a table for assistive technology; once per program.
+    static void Install();
+    // Tells assistive technology of the selected day (see MonthView::announce).
+    static void Announce(MonthView& view, bool monthChanged);
+
+    MonthView* View() const;
     // The children: the column headers, the week column's header and row headers when shown,
     // then the cells row by row.
     int ColumnHeaderChild(int column) const { return column; }
     int WeekHeaderChild() const { return 7; }
     int RowHeaderChild(int row) const { return 8 + row; }
-    int CellChild(int cell) const { return CellChild(*Grid(), cell); }
-    static int CellChild(const MonthGridView& grid, int cell) { return (grid.WeekNumbersVisible() ? 14 : 7) + cell; }
-
-    // The texts of the parts.
-    QString CellName(int cell) const;
-    QString ColumnName(int column) const;
-    QString RowName(int row) const;
+    int CellChild(int cell) const { return CellChild(*View(), cell); }
+    static int CellChild(const MonthView& view, int cell) { return (view.weekNumbersVisible() ? 14 : 7) + cell; }
 
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -50,8 +53,8 @@ public:
     QAccessibleInterface* cellAt(int row, int column) const override;
     int selectedCellCount() const override;
     QList<QAccessibleInterface*> selectedCells() const override;
-    QString columnDescription(int column) const override { return ColumnName(column); }
-    QString rowDescription(int row) const override { return RowName(row); }
+    QString columnDescription(int column) const override { return View()->accessibleColumnName(column); }
+    QString rowDescription(int row) const override { return View()->accessibleRowName(row); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return 7; }
@@ -67,18 +70,13 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    QAccessibleInterface* PartInterface(GridPartKind kind, int index) const;
+    QAccessibleInterface* PartInterface(MonthViewPart kind, int index) const;
+    // Lets go of the cells' interfaces: the next ones asked for are new objects.
+    void ForgetCells();
 
     // The parts' interfaces, made when first asked for; ids in Qt's accessibility cache.
     mutable std::vector<QAccessible::Id> columnHeaders_, rowHeaders_, cells_;
     mutable QAccessible::Id weekHeader_ = 0;
 };
 
-// Makes the picker's window a dialog and its grid a table for assistive technology; once per
-// program, before the first window is shown.
-void InstallAccessibility();
-
-// Tells assistive technology that the grid shows another month or another selected day.
-void AnnounceMonthChange(MonthGridView& grid, bool monthChanged);
-
-}  // namespace kalendo::picker
+}  // namespace kalendo::widgets

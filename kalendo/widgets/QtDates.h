@@ -3,7 +3,7 @@
 #include <QDate>
 #include <chrono>
 
-namespace kalendo::picker {
+namespace kalendo::widgets {
 
 // Days between std::chrono and Qt: the same proleptic Gregorian calendar on both sides.
 inline QDate ToQDate(std::chrono::year_month_day day) {
@@ -18,4 +18,4 @@ inline std::chrono::sys_days ToSysDays(QDate date) {
            std::chrono::day{static_cast<unsigned>(date.day())};
 }
 
-}  // namespace kalendo::picker
+}  // namespace kalendo::widgets

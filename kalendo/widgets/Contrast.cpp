@@ -1,9 +1,9 @@
-#include "kalendo/calendar/Contrast.h"
+#include "kalendo/widgets/Contrast.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace kalendo::picker {
+namespace kalendo::widgets {
 
 namespace {
 
@@ -43,4 +43,4 @@ QColor Readable(const QColor& wanted, const QColor& background, double ratio) {
     return Mix(wanted, pole, high);
 }
 
-}  // namespace kalendo::picker
+}  // namespace kalendo::widgets
