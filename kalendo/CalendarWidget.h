@@ -148,6 +148,8 @@ private:
     void ApplyRule(WeekRule rule);
     void StepPage(int months);
     void ShowTitle();
+    // Draws the days of a range selection on the page over their own formats.
+    void TintRange();
     // The texts and the navigation bar's direction, after a change of language, locale or direction.
     void Retranslate();
     std::unique_ptr<Parts> parts_;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "kalendo/MonthModel.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
@@ -67,6 +68,8 @@ struct CalendarWidget::Parts {
     QLabel* title = nullptr;
     SelectionMode mode = SingleSelection;
     bool ruleSet = false;  // by the caller; until then the locale's
+    QMap<QDate, QTextCharFormat> dateFormats;  // the caller's
+    std::vector<QDate> tinted;                 // the days of the page drawn as part of a range
 };
 
 namespace {
@@ -202,6 +205,7 @@ void CalendarWidget::Changed(const State& before) {
     parts_->view->setMonth(ViewMonth(month));
     const bool pageChanged = month.Shown() != before.shown;
     if (pageChanged) ShowTitle();
+    if (pageChanged || month.Selected() != before.selected || month.Anchor() != before.anchor) TintRange();
     // The cause first (the range, the rule), then what it did: the page, then the selection.
     if (month.RangeFirst() != before.first) emit minimumDateChanged(minimumDate());
     if (month.RangeLast() != before.last) emit maximumDateChanged(maximumDate());
@@ -216,6 +220,27 @@ void CalendarWidget::Changed(const State& before) {
                                                                         locale().toString(last, QLocale::LongFormat)));
             emit rangeSelected(first, last);
         }
+    }
+}
+
+void CalendarWidget::TintRange() {
+    Parts& parts = *parts_;
+    for (const QDate& day : parts.tinted) parts.view->setDateTextFormat(day, parts.dateFormats.value(day));
+    parts.tinted.clear();
+    const MonthModel& month = parts.month;
+    if (parts.mode != RangeSelection || month.SelectionFirst() == month.SelectionLast()) return;
+    // The days of a run between the cells' colour and the highlight, so that the selected
+    // day's ring in the highlight colour stands out from them.
+    const QColor base = palette().color(QPalette::Base), highlight = palette().color(QPalette::Highlight);
+    const auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
+    const QColor tint(mix(base.red(), highlight.red()), mix(base.green(), highlight.green()), mix(base.blue(), highlight.blue()));
+    for (int cell = 0; cell < MonthModel::kCells; ++cell) {
+        if (!month.HasDate(cell) || !month.IsSelected(cell)) continue;
+        const QDate day = ToQDate(month.CellDay(cell));
+        QTextCharFormat format = parts.dateFormats.value(day);
+        format.setBackground(tint);
+        parts.view->setDateTextFormat(day, format);
+        parts.tinted.push_back(day);
     }
 }
 
@@ -256,6 +281,7 @@ void CalendarWidget::changeEvent(QEvent* event) {
             break;
         case QEvent::LanguageChange:
         case QEvent::LayoutDirectionChange: Retranslate(); break;
+        case QEvent::PaletteChange: TintRange(); break;
         default: break;
     }
     QWidget::changeEvent(event);
@@ -331,6 +357,7 @@ void CalendarWidget::setSelectionMode(SelectionMode mode) {
     // One day stays of a run of days.
     if (mode != RangeSelection) setSelectedDate(selectedDate());
     parts_->view->setAccessibleDescription(QString());
+    TintRange();
 }
 
 CalendarWidget::HorizontalHeaderFormat CalendarWidget::horizontalHeaderFormat() const {
@@ -357,11 +384,19 @@ void CalendarWidget::setGridVisible(bool visible) { parts_->view->setGridVisible
 bool CalendarWidget::isNavigationBarVisible() const { return !parts_->bar->isHidden(); }
 void CalendarWidget::setNavigationBarVisible(bool visible) { parts_->bar->setVisible(visible); }
 
-QMap<QDate, QTextCharFormat> CalendarWidget::dateTextFormat() const { return parts_->view->dateTextFormat(); }
-QTextCharFormat CalendarWidget::dateTextFormat(QDate date) const { return parts_->view->dateTextFormat(date); }
+QMap<QDate, QTextCharFormat> CalendarWidget::dateTextFormat() const { return parts_->dateFormats; }
+QTextCharFormat CalendarWidget::dateTextFormat(QDate date) const { return parts_->dateFormats.value(date); }
 
 void CalendarWidget::setDateTextFormat(QDate date, const QTextCharFormat& format) {
+    if (!date.isValid()) {
+        parts_->dateFormats.clear();
+    } else if (format.isEmpty()) {
+        parts_->dateFormats.remove(date);
+    } else {
+        parts_->dateFormats.insert(date, format);
+    }
     parts_->view->setDateTextFormat(date, format);
+    TintRange();
 }
 
 QTextCharFormat CalendarWidget::weekdayTextFormat(Qt::DayOfWeek day) const { return parts_->view->weekdayTextFormat(day); }

@@ -367,11 +367,28 @@ TEST_F(CalendarWidgetTest, RangeSelectionByClicksKeysAndWeeks) {
     Key(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(calendar.selectedRange(), std::pair(QDate(2003, 3, 10), QDate(2003, 3, 14)));
     EXPECT_EQ(View().accessibleDescription(), "Selected Monday, 10 March 2003 to Friday, 14 March 2003");
+    // The run is drawn, over the days' own formats, which stay the caller's.
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    calendar.setDateTextFormat(QDate(2003, 3, 12), bold);
+    const auto back = [this](QDate day) {
+        const QRect cell = View().cellRect(*View().month()->CellOf(ToSysDays(day)));
+        return View().grab().toImage().pixelColor(cell.topLeft() + QPoint(3, 3));
+    };
+    const QColor base = View().palette().color(QPalette::Base);
+    EXPECT_NE(back(QDate(2003, 3, 12)), base);
+    EXPECT_EQ(back(QDate(2003, 3, 12)), back(QDate(2003, 3, 11)));
+    EXPECT_EQ(back(QDate(2003, 3, 20)), base);
+    EXPECT_EQ(View().dateTextFormat(QDate(2003, 3, 12)).fontWeight(), QFont::Bold);
+    EXPECT_EQ(calendar.dateTextFormat().size(), 1);
+    EXPECT_FALSE(calendar.dateTextFormat(QDate(2003, 3, 12)).hasProperty(QTextFormat::BackgroundBrush));
     Key(Qt::Key_Up, Qt::ShiftModifier);
     Key(Qt::Key_Up, Qt::ShiftModifier);  // back past the anchor
     EXPECT_EQ(calendar.selectedRange(), std::pair(QDate(2003, 2, 28), QDate(2003, 3, 10)));
     Key(Qt::Key_Left);  // without Shift: one day again
     EXPECT_EQ(calendar.selectedRange(), std::pair(QDate(2003, 2, 27), QDate(2003, 2, 27)));
+    EXPECT_EQ(back(QDate(2003, 2, 28)), base);
+    EXPECT_EQ(View().dateTextFormat(QDate(2003, 3, 12)), bold);
 
     // A week number: the rule's week, here a six-day Sunday week in a Sunday grid.
     calendar.setWeekRule(WeekRule::SixDay(std::chrono::Sunday));
