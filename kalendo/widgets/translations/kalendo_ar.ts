@@ -49,14 +49,17 @@
     </message>
     <message>
         <source>%1 is outside the dates that can be chosen, %2 to %3.</source>
+        <extracomment>%1 the typed date in words; %2 and %3 the first and last date that can be chosen</extracomment>
         <translation>%1 خارج التواريخ التي يمكن اختيارها، من %2 إلى %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be %2 or %3: type the year first, as %4, to say which. Dates from %5 to %6 can be chosen.</source>
+        <extracomment>%1 the typed text; %2 and %3 its two readings in words; %4 the first as yyyy-mm-dd; %5 and %6 the range</extracomment>
         <translation>قد يعني «%1» %2 أو %3: اكتب السنة أولًا، مثل %4، لتحديد المقصود. يمكن اختيار التواريخ من %5 إلى %6.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Type a date from %2 to %3, such as %4.</source>
+        <extracomment>%1 the typed text; %2 and %3 the first and last date that can be chosen; %4 an example</extracomment>
         <translation>«%1» ليس تاريخًا. اكتب تاريخًا من %2 إلى %3، مثل %4.</translation>
     </message>
 </context>

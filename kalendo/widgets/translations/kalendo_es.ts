@@ -49,14 +49,17 @@
     </message>
     <message>
         <source>%1 is outside the dates that can be chosen, %2 to %3.</source>
+        <extracomment>%1 the typed date in words; %2 and %3 the first and last date that can be chosen</extracomment>
         <translation>%1 está fuera de las fechas que se pueden elegir, del %2 al %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be %2 or %3: type the year first, as %4, to say which. Dates from %5 to %6 can be chosen.</source>
+        <extracomment>%1 the typed text; %2 and %3 its two readings in words; %4 the first as yyyy-mm-dd; %5 and %6 the range</extracomment>
         <translation>«%1» puede ser %2 o %3: escriba primero el año, como en %4, para indicar cuál. Se pueden elegir fechas del %5 al %6.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Type a date from %2 to %3, such as %4.</source>
+        <extracomment>%1 the typed text; %2 and %3 the first and last date that can be chosen; %4 an example</extracomment>
         <translation>«%1» no es una fecha. Escriba una fecha del %2 al %3, por ejemplo %4.</translation>
     </message>
 </context>

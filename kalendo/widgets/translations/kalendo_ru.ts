@@ -49,14 +49,17 @@
     </message>
     <message>
         <source>%1 is outside the dates that can be chosen, %2 to %3.</source>
+        <extracomment>%1 the typed date in words; %2 and %3 the first and last date that can be chosen</extracomment>
         <translation>%1 — вне дат, которые можно выбрать: с %2 по %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be %2 or %3: type the year first, as %4, to say which. Dates from %5 to %6 can be chosen.</source>
+        <extracomment>%1 the typed text; %2 and %3 its two readings in words; %4 the first as yyyy-mm-dd; %5 and %6 the range</extracomment>
         <translation>«%1» может означать %2 или %3: введите сначала год, как в %4, чтобы уточнить. Можно выбрать даты с %5 по %6.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Type a date from %2 to %3, such as %4.</source>
+        <extracomment>%1 the typed text; %2 and %3 the first and last date that can be chosen; %4 an example</extracomment>
         <translation>«%1» — не дата. Введите дату с %2 по %3, например %4.</translation>
     </message>
 </context>
