@@ -20,7 +20,7 @@ namespace kalendo::widgets {
 // It paints with its own palette (a style sheet's colours arrive through it), names days and
 // months in its own locale(), says every text through tr() and mirrors under a right-to-left
 // layout (the first column on the right, the week column right of the days, Left and Right
-// swapped). To a screen reader it is a table of named days (MonthViewAccessible).
+// swapped). To a screen reader it is a list of named days (MonthViewAccessible).
 class MonthView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool weekNumbersVisible READ weekNumbersVisible WRITE setWeekNumbersVisible)
@@ -136,7 +136,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    friend class MonthViewAccessible;
     void paintCell(QPainter& painter, const Places& places, const Colors& colors, int cell) const;
     Places sharedOutPlaces() const;
     int weekColumnWidth() const;

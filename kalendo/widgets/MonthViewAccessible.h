@@ -10,15 +10,17 @@ namespace kalendo::widgets {
 // The parts of the view's table besides the table itself.
 enum class MonthViewPart { ColumnHeader, WeekHeader, RowHeader, Cell };
 
-// What a screen reader is told of a MonthView: a table named after the shown month, with the
-// weekdays' long names as column headers, the week column's header and its week numbers as row
-// headers when shown, and 42 cells named with their full date and week, selected, focused and
-// (in their description) today as they are. A cell's press action asks to activate its day.
+// What a screen reader is told of a MonthView: a list of days (a table where the view asks for
+// one, MonthView::accessibleAsTable) named after the shown month, with the weekdays' long names
+// as column headers, the week column's header and its week numbers as row headers when shown,
+// and 42 days named with their full date and week, selected, focused and (in their
+// description) today as they are; the table and table-cell interfaces are there either way. A
+// day's press action asks to activate it.
 //
-// The focus is on the selected day's cell. A day of another month is another object: a page
-// step that lands on the same cell position is then a new focus, which screen readers say,
-// where a name change of the focused cell alone goes unsaid by some (Orca ignores name changes
-// of table cells).
+// The focus is on the selected day. A day of another month is another object: a page step that
+// lands on the same cell position is then a new focus, which screen readers say, where a name
+// change of the focused day alone goes unsaid by some (Orca ignores name changes of table cells
+// and a new focus on the object it is on).
 class MonthViewAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit MonthViewAccessible(MonthView* view);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,7 +51,7 @@ struct KeyCase {
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << QTest::toString(c.key) << (c.modifiers & Qt::ShiftModifier ? " with Shift" : "")
+    *os << QKeySequence(c.key).toString().toStdString() << (c.modifiers & Qt::ShiftModifier ? " with Shift" : "")
         << (c.direction == Qt::RightToLeft ? " right to left" : "");
 }
 
@@ -294,6 +295,30 @@ TEST_F(MonthViewTest, DateAndWeekdayFormats) {
     EXPECT_EQ(owner.view.weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
     owner.view.setDateTextFormat(QDate(), {});
     EXPECT_TRUE(owner.view.dateTextFormat().isEmpty());
+}
+
+// A day step inside the month repaints the two days it concerns; a month step the view once.
+TEST_F(MonthViewTest, RepaintsWhatChanged) {
+    struct Paints : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+        std::vector<QRegion> regions;
+    } paints;
+    owner.view.setFocus();
+    QCoreApplication::processEvents();
+    owner.view.installEventFilter(&paints);
+    const int before = Selected();
+    QTest::keyClick(&owner.view, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    EXPECT_EQ(paints.regions[0], QRegion(owner.view.cellRect(before)) + owner.view.cellRect(before + 1));
+    paints.regions.clear();
+    QTest::keyClick(&owner.view, Qt::Key_PageDown);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    EXPECT_EQ(paints.regions[0], QRegion(owner.view.rect()));
 }
 
 // What a screen reader finds: a list of days (a table to those who ask) whose focused child is
