@@ -61,7 +61,7 @@ public:
     std::chrono::sys_days Anchor() const { return anchor_; }
     std::chrono::sys_days SelectionFirst() const { return std::min(anchor_, selected_); }
     std::chrono::sys_days SelectionLast() const { return std::max(anchor_, selected_); }
-    // Where keyboard moves start; always a day of the shown month within the range.
+    // Where keyboard moves start; always a day of the page within the range.
     std::chrono::sys_days Focused() const { return focused_; }
     std::chrono::year_month Shown() const { return shown_; }
     std::chrono::weekday GridFirstDay() const { return gridFirstDay_; }
@@ -75,7 +75,8 @@ public:
     // Moves the selected day to `day` as Select does, keeping the anchor.
     bool ExtendTo(std::chrono::sys_days day);
     // Selects the rule's week that begins in a row (0 to 5), as far as the range and the locked
-    // year reach, the page staying; the selected day is the week's last.
+    // year reach, the page staying; the selected day is the week's last, the focus its last
+    // day on the page.
     bool SelectWeek(int row);
     // Makes a move from the focused day and selects the day it lands on, as Select does (a move
     // past the range stops at its end). Returns whether the selection changed.

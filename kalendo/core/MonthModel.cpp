@@ -99,7 +99,9 @@ bool MonthModel::SelectWeek(int row) {
     if (first > last) return false;
     const bool changed = anchor_ != first || selected_ != last;
     anchor_ = first;
-    selected_ = focused_ = last;
+    selected_ = last;
+    // A week that begins in the last row may end beyond the grid: the focus stays on it.
+    focused_ = std::min(last, CellDay(kCells - 1));
     return changed;
 }
 
@@ -183,6 +185,8 @@ void MonthModel::SetWeeks(weekday gridFirstDay, WeekRule rule) {
     gridFirstDay_ = gridFirstDay;
     rule_ = rule;
     Show(shown_);
+    // A focus on a day of the month before or after may now fall beside the grid.
+    focused_ = std::clamp(focused_, CellDay(0), CellDay(kCells - 1));
 }
 
 void MonthModel::LockYear(bool locked) {

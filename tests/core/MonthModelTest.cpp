@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <ostream>
+#include <random>
 #include <stdexcept>
 #include <string>
 
 #include "kalendo/MonthModel.h"
 #include "tests/core/ChronoText.h"
+#include "tests/core/RandomSeed.h"
 
 namespace kalendo {
 namespace {
@@ -318,6 +320,62 @@ TEST(MonthModel, ARangeBeyondTheLockedYearTakesTheLockAlong) {
     EXPECT_EQ(Iso(month.Selected()), "2004-03-01");
     EXPECT_TRUE(month.Select(Day(2003, 4, 1)));
     EXPECT_EQ(Iso(month.Selected()), "2004-04-01");
+}
+
+// Random runs of every operation keep what the model promises after each step: the selection
+// and the focus in the range, the focus on the page, the pages within the range's months, a
+// locked year holding selection, focus and page, and some day step from the selection still
+// moving wherever the locked year and the range share two days.
+TEST(MonthModel, KeepsItsPromisesThroughRandomOperations) {
+    const uint64_t seed = testing::CoreSeed();
+    SCOPED_TRACE(testing::SeedTrace(seed));
+    std::mt19937_64 random(seed);
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    const auto anyDay = [&] { return Day(2000, 1, 1) + days{pick(-1200, 1200)}; };
+    for (int run = 0; run < 200; ++run) {
+        MonthModel month(anyDay(), weekday{static_cast<unsigned>(pick(0, 6))}, WeekRule::SixDay(Monday));
+        for (int step = 0; step < 200; ++step) {
+            std::string done;
+            switch (pick(0, 9)) {
+                case 0: done = "Select"; month.Select(anyDay()); break;
+                case 1: done = "ExtendTo"; month.ExtendTo(anyDay()); break;
+                case 2: done = "Move"; month.Move(static_cast<GridMove>(pick(0, 9))); break;
+                case 3: done = "ExtendBy"; month.ExtendBy(static_cast<GridMove>(pick(0, 9))); break;
+                case 4: done = "MoveFocus"; month.MoveFocus(static_cast<GridMove>(pick(0, 9))); break;
+                case 5: done = "StepPage"; month.StepPage(months{pick(-14, 14)}); break;
+                case 6: done = "SelectWeek"; month.SelectWeek(pick(0, 5)); break;
+                case 7: {
+                    done = "SetRange";
+                    const sys_days a = anyDay(), b = anyDay();
+                    month.SetRange(std::min(a, b), std::max(a, b));
+                    break;
+                }
+                case 8: done = "LockYear"; month.LockYear(pick(0, 1) == 1); break;
+                case 9: done = "SetWeeks"; month.SetWeeks(weekday{static_cast<unsigned>(pick(0, 6))}, WeekRule::Iso()); break;
+            }
+            SCOPED_TRACE("run " + std::to_string(run) + ", step " + std::to_string(step) + ": " + done);
+            ASSERT_LE(month.RangeFirst(), month.SelectionFirst());
+            ASSERT_LE(month.SelectionLast(), month.RangeLast());
+            ASSERT_TRUE(month.Focused() >= month.RangeFirst() && month.Focused() <= month.RangeLast());
+            ASSERT_TRUE(month.CellOf(month.Focused()).has_value()) << Iso(month.Focused());
+            const year_month first{year_month_day{month.RangeFirst()}.year() / year_month_day{month.RangeFirst()}.month()};
+            const year_month last{year_month_day{month.RangeLast()}.year() / year_month_day{month.RangeLast()}.month()};
+            ASSERT_TRUE(month.Shown() >= first && month.Shown() <= last);
+            if (!month.YearLocked()) continue;
+            const year locked = year_month_day{month.Selected()}.year();
+            ASSERT_EQ(year_month_day{month.Anchor()}.year(), locked);
+            ASSERT_EQ(year_month_day{month.Focused()}.year(), locked);
+            ASSERT_EQ(month.Shown().year(), locked);
+            const sys_days from = std::max(month.RangeFirst(), sys_days{locked / January / 1});
+            const sys_days to = std::min(month.RangeLast(), sys_days{locked / December / 31});
+            if (to - from >= days{1}) {
+                MonthModel forward = month, back = month;
+                forward.Select(month.Selected());  // the focus back on the selection
+                back.Select(month.Selected());
+                ASSERT_TRUE(forward.Move(GridMove::NextDay) || back.Move(GridMove::PreviousDay)) << Iso(month.Selected());
+            }
+        }
+    }
 }
 
 TEST(MonthModel, RefusesADayOutsideTheDates) {
