@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     };
     QTimer::singleShot(0, [&] {
         field->lineEdit()->setFocus();
-        field->lineEdit()->setText(QStringLiteral("12/30/2024"));
+        field->lineEdit()->setText(QStringLiteral("2024-12-30"));  // read under every locale
         Press(field->lineEdit(), Qt::Key_Return);
         check(field->date() == QDate(2024, 12, 30), "the typed date was not taken");
         check(calendar->selectedDate() == QDate(2024, 12, 30), "the calendar did not follow the field");

@@ -10,22 +10,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-failures = []
-
-
-def check(holds, what):
-    if not holds:
-        failures.append(what)
-        print("a11y: FAILED: " + what)
-
-
-def walk(acc, depth=0):
-    yield acc
-    if depth < 30:
-        for i in range(acc.childCount):
-            child = acc.getChildAtIndex(i)
-            if child is not None:
-                yield from walk(child, depth + 1)
+from atspi_checks import application, check, failures, wait_for, walk
 
 
 def find(root, role, name=None):
@@ -35,26 +20,6 @@ def find(root, role, name=None):
                 return acc
         except Exception:
             pass
-    return None
-
-
-def wait_for(what, look, seconds=15):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = look()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print("a11y: gave up waiting for " + what)
-    sys.exit(1)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "kalendo":
-            return app
     return None
 
 
@@ -69,7 +34,7 @@ def focused_cell(table):
     return None
 
 
-app = wait_for("the kalendo program on the accessibility bus", application)
+app = wait_for("the kalendo program on the accessibility bus", lambda: application("kalendo"))
 button = wait_for("the demo's calendar button", lambda: find(app, "push button", "Calendar for the date"))
 x, y, width, height = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)

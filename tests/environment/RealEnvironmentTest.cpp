@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kalendo/dates/clsDateUtilities.h"
 #include "kalendo/platform/datelib/Conversions.h"
@@ -172,6 +173,56 @@ INSTANTIATE_TEST_SUITE_P(
                          "Samstag, 15. M\u00e4rz 2003, week 10"},
         PickerLocaleCase{"fr_FR", "fr_FR.UTF-8", "lun.", "janvier", "mars", "[Today]   samedi 15 mars 2003",
                          "samedi 15 mars 2003, week 10"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DateEditLocaleCase {
+    const char* name;
+    const char* lang;
+    const char* shown;  // 15 March 2003 as the field shows it
+    std::vector<std::pair<std::string, std::string>> typed;  // text, then the ISO date or "refused"
+    bool reverse = false;  // run with -reverse: the button on the left, the popup at the right edge
+};
+
+void PrintTo(const DateEditLocaleCase& c, std::ostream* os) { *os << c.name; }
+
+class DateEditInALocale : public ::testing::TestWithParam<DateEditLocaleCase> {};
+
+// The field takes its order from the environment's locale, as a user's program starts under
+// LANG and LC_ALL: dates typed by keys, in one and two digits and each separator.
+TEST_P(DateEditInALocale, ReadsTypedDatesInTheLocalesOrder) {
+    const DateEditLocaleCase& c = GetParam();
+    RequireLocale(c.lang);
+    std::vector<std::string> texts;
+    for (const auto& [text, read] : c.typed) texts.push_back(text);
+    if (c.reverse) texts.insert(texts.begin(), "-reverse");
+    const Report got = Probe("kalendo_dateedit_probe", texts,
+                             {{"LANG", c.lang}, {"LC_ALL", c.lang}, {"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(got.at("shown"), c.shown);
+    EXPECT_EQ(got.at("button"), c.reverse ? "left" : "right");
+    EXPECT_EQ(got.at("popup"), c.reverse ? "right" : "left");
+    for (const auto& [text, read] : c.typed) EXPECT_EQ(got.at(text), read) << "typed \"" << text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DateEditInALocale,
+    ::testing::Values(
+        DateEditLocaleCase{"de_DE", "de_DE.UTF-8", "15.03.2003",
+                           {{"5.6.2025", "2025-06-05"}, {"5/6/2025", "2025-06-05"}, {"05.06.2025", "2025-06-05"},
+                            {"5-6-25", "2025-06-05"}, {"2025-06-05", "2025-06-05"}, {"3/21/2003", "refused"},
+                            {"31.2.2025", "refused"}}},
+        DateEditLocaleCase{"en_GB", "en_GB.UTF-8", "15/03/2003",
+                           {{"1/4/2003", "2003-04-01"}, {"01/04/2003", "2003-04-01"}, {"1.4.03", "2003-04-01"},
+                            {"4/13/2003", "refused"}}},
+        DateEditLocaleCase{"fr_FR", "fr_FR.UTF-8", "15/03/2003",
+                           {{"1/4/2003", "2003-04-01"}, {"1 4 2003", "2003-04-01"}, {"13/13/2003", "refused"}}},
+        DateEditLocaleCase{"en_US", "en_US.UTF-8", "3/15/2003",
+                           {{"4/1/2003", "2003-04-01"}, {"04-01-03", "2003-04-01"}, {"13/4/2003", "refused"}}},
+        DateEditLocaleCase{"ja_JP", "ja_JP.UTF-8", "2003/03/15",
+                           {{"2003/4/1", "2003-04-01"}, {"03/4/1", "2003-04-01"}, {"1/4/2003", "refused"}}},
+        // Right to left, with the locale's own digits and direction marks in the field.
+        DateEditLocaleCase{"ar_EG_reverse", "ar_EG.UTF-8", "\u0661\u0665\u200f/\u0663\u200f/\u0662\u0660\u0660\u0663",
+                           {{"5/6/2025", "2025-06-05"}, {"05.06.25", "2025-06-05"}, {"6/13/2025", "refused"}},
+                           true}),
     [](const auto& info) { return std::string(info.param.name); });
 #endif
 

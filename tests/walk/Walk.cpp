@@ -13,17 +13,12 @@
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
 #include "tests/dates/TestSupport.h"
+#include "tests/walk/Actions.h"
 #include "tests/walk/Invariants.h"
 
 namespace kalendo::walk {
 
 namespace {
-
-struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char* name;
-};
 
 // What people press in a date or time field: the keys the fields act on, the characters they
 // swallow, editing and clipboard keys, and the keys that leave the field.
@@ -154,16 +149,7 @@ void Walk::Act() {
 }
 
 void Walk::Choose(const std::vector<Action>& actions) {
-    int total = 0;
-    for (const Action& a : actions) total += a.weight;
-    int pick = Random(total);
-    for (const Action& a : actions) {
-        if (pick < a.weight) {
-            a.run();
-            return;
-        }
-        pick -= a.weight;
-    }
+    walk::Choose(actions, [this](int below) { return Random(below); });
 }
 
 void Walk::ActOnKalendo() {

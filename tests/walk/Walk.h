@@ -12,6 +12,7 @@
 
 #include "kalendo/platform/controls/TextControl.h"
 #include "kalendo/platform/datelib/Environment.h"
+#include "tests/walk/Actions.h"
 #include "tests/walk/HandlerErrors.h"
 
 class QWidget;
@@ -44,11 +45,6 @@ public:
     int PickersOpened() const { return pickersOpened_; }
 
 private:
-    struct Action {
-        int weight;
-        std::function<void()> run;
-    };
-
     void Step();
     void Act();
     void ActOnKalendo();

@@ -86,5 +86,31 @@ TEST_F(DateEditOnXvfb, AClickOutsideClosesItWithoutAChange) {
     EXPECT_EQ(QApplication::focusWidget(), edit->lineEdit());
 }
 
+// On a real X server the focus and the popup's grab are given back by the window system: deleting
+// the field with an edited text and the focus in it, or with its popup open, must not call back
+// into it.
+TEST_F(DateEditOnXvfb, DeletingItWithTheFocusOrThePopupIsSafe) {
+    ShowAt({100, 100});
+    for (const bool popup : {false, true}) {
+        auto* field = new DateEdit(&window);
+        field->move(0, 30);
+        field->show();
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field->lineEdit(); }));
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), QStringLiteral("4/1/2003"));
+        if (popup) {
+            field->showPopup();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field->isPopupVisible(); }));
+        }
+        int emitted = 0;
+        QObject::connect(field, &DateEdit::dateChanged, [&] { ++emitted; });
+        QObject::connect(field, &DateEdit::editingFinished, [&] { ++emitted; });
+        delete field;
+        QTest::qWait(50);
+        EXPECT_EQ(emitted, 0) << (popup ? "with the popup open" : "with the focus in the field");
+    }
+}
+
 }  // namespace
 }  // namespace kalendo
