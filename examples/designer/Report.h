@@ -15,7 +15,8 @@ inline int Report(const QWidget& form) {
     const auto iso = [](const QWidget* widget, const char* property) {
         return widget->property(property).toDate().toString(Qt::ISODate).toStdString();
     };
-    std::printf("%s %s: %s\n", dueDate->metaObject()->className(), "dueDate", iso(dueDate, "date").c_str());
+    std::printf("%s %s: %s shown as %s\n", dueDate->metaObject()->className(), "dueDate", iso(dueDate, "date").c_str(),
+                qPrintable(dueDate->property("text").toString()));
     std::printf("%s %s: %s in %s to %s\n", calendar->metaObject()->className(), "calendar",
                 iso(calendar, "selectedDate").c_str(), iso(calendar, "minimumDate").c_str(),
                 iso(calendar, "maximumDate").c_str());
