@@ -24,10 +24,9 @@ set(CPACK_DEBIAN_DESIGNER_PACKAGE_NAME kalendo-designer)
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_DEPENDS "kalendo (= ${PROJECT_VERSION})")
-# The plugin needs the widgets' shared libraries, which are the kalendo package's (above), not
-# an installed package's: dpkg-shlibdeps finds them in the build for Qt's dependencies alone.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
-    "${PROJECT_BINARY_DIR}/widgets;${PROJECT_BINARY_DIR}/calendar;${PROJECT_BINARY_DIR}/forms;${PROJECT_BINARY_DIR}/core;${PROJECT_BINARY_DIR}/dates;${PROJECT_BINARY_DIR}/controls;${PROJECT_BINARY_DIR}/datelib")
+# The plugin needs the widgets' shared library, which is the kalendo package's (above), not an
+# installed package's: dpkg-shlibdeps finds it in the build and takes Qt's dependencies alone.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${PROJECT_BINARY_DIR}/widgets")
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "Kalendo: the libraries and the kalendo demonstration program")
 set(CPACK_COMPONENT_DEV_DESCRIPTION "Kalendo: headers, CMake package and pkg-config files")
 set(CPACK_COMPONENT_DESIGNER_DESCRIPTION "Kalendo: CalendarWidget and DateEdit in Qt Designer and in forms loaded by QUiLoader")
