@@ -6,6 +6,8 @@
 #   lib/cmake/Kalendo/            KalendoConfig.cmake, KalendoConfigVersion.cmake, the export sets
 #   lib/pkgconfig/kalendo-dates.pc, kalendo-calendar.pc
 #   bin/kalendo
+#   share/kalendo/translations/kalendo_*.qm   the widgets' catalogues (also built into them)
+#   lib/<multiarch>/qt6/plugins/designer/libkalendo_designer.so   the Qt Designer plugin
 #   share/applications/kalendo.desktop, share/icons/hicolor/scalable/apps/kalendo.svg
 #   share/kalendo/calendars/*.rules  the named working calendars' holiday rules
 #   share/doc/<package>/copyright
@@ -177,11 +179,28 @@ if(TARGET kalendo_calendar)
   kalendo_install_headers(calendar-dev
     kalendo/CalendarWidget.h
     kalendo/DateEdit.h
+    kalendo/Translations.h
     kalendo/calendar/cfCalendar.h
     kalendo/calendar/LineEditText.h
     kalendo/calendar/PickDate.h)
 
   kalendo_install_export(KalendoCalendarTargets calendar calendar-dev kalendo_forms kalendo_calendar kalendo_widgets)
+endif()
+
+# --- The Qt Designer plugin, where Qt looks for Designer's plugins under the prefix ---
+
+if(TARGET kalendo_designer)
+  # Qt's own layout (lib/<multiarch>/qt6/plugins/designer on Debian): with the prefix /usr,
+  # Designer and QUiLoader find it without QT_PLUGIN_PATH; elsewhere QT_PLUGIN_PATH=<prefix>/<that
+  # folder without designer/>.
+  set(KALENDO_INSTALL_DESIGNERDIR "${QT6_INSTALL_PLUGINS}/designer" CACHE STRING
+      "Where the Qt Designer plugin is installed, relative to the prefix")
+  file(RELATIVE_PATH KALENDO_DESIGNER_TO_LIB "/prefix/${KALENDO_INSTALL_DESIGNERDIR}" "/prefix/${CMAKE_INSTALL_LIBDIR}")
+  # Outside the loader's directories it finds the widgets' shared library in the prefix.
+  if(BUILD_SHARED_LIBS AND NOT KALENDO_SYSTEM_LIBDIR)
+    set_target_properties(kalendo_designer PROPERTIES INSTALL_RPATH "$ORIGIN/${KALENDO_DESIGNER_TO_LIB}")
+  endif()
+  install(TARGETS kalendo_designer LIBRARY DESTINATION "${KALENDO_INSTALL_DESIGNERDIR}" COMPONENT designer)
 endif()
 
 # --- The package ---
@@ -230,4 +249,7 @@ kalendo_install_copyright(dev kalendo-dev)
 if(TARGET kalendo_calendar)
   kalendo_install_copyright(calendar kalendo)
   kalendo_install_copyright(calendar-dev kalendo-calendar-dev)
+endif()
+if(TARGET kalendo_designer)
+  kalendo_install_copyright(designer kalendo-designer)
 endif()

@@ -6,6 +6,8 @@
 #                         kalendo program, its menu entry and icon
 #   kalendo-calendar-dev  the picker's and the widgets' headers, links, CMake targets and
 #                         kalendo-calendar.pc; brings qt6-base-dev
+#   kalendo-designer      the Qt Designer plugin, in Qt's plugin folder, where Designer and
+#                         QUiLoader find it
 set(CPACK_PACKAGE_NAME kalendo)
 set(CPACK_PACKAGE_VENDOR "Kalendo")
 set(CPACK_PACKAGE_CONTACT "Kalendo developers <kalendo@localhost>")
@@ -48,6 +50,14 @@ if(TARGET kalendo_calendar)
   set(CPACK_DEBIAN_CALENDAR-DEV_PACKAGE_DEPENDS "kalendo ${_kalendo_version}, kalendo-dev ${_kalendo_version}, qt6-base-dev")
   set(CPACK_COMPONENT_CALENDAR-DEV_DESCRIPTION
       "Kalendo: headers, CMake targets and pkg-config file of the calendar picker and widgets (Qt 6)")
+endif()
+if(TARGET kalendo_designer)
+  list(APPEND CPACK_COMPONENTS_ALL designer)
+  set(CPACK_DEBIAN_DESIGNER_PACKAGE_NAME kalendo-designer)
+  set(CPACK_DEBIAN_DESIGNER_PACKAGE_SECTION devel)
+  set(CPACK_DEBIAN_DESIGNER_PACKAGE_DEPENDS "kalendo ${_kalendo_version}")
+  set(CPACK_COMPONENT_DESIGNER_DESCRIPTION
+      "Kalendo: CalendarWidget and DateEdit in Qt Designer and in forms loaded by QUiLoader")
 endif()
 unset(_kalendo_version)
 unset(_kalendo_library)

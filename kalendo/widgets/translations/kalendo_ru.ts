@@ -1,0 +1,114 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>kalendo::CalendarWidget</name>
+    <message>
+        <source>Previous year</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Следующий месяц</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Следующий год</translation>
+    </message>
+    <message>
+        <source>Selected %1 to %2</source>
+        <translation>Выбрано: %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the navigation bar&apos;s title: the month&apos;s name, the year</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalendo::DateEdit</name>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Open the calendar</source>
+        <translation>Открыть календарь</translation>
+    </message>
+    <message>
+        <source>Calendar (Alt+Down)</source>
+        <translation>Календарь (Alt+Стрелка вниз)</translation>
+    </message>
+    <message>
+        <source>Clear the date</source>
+        <translation>Очистить дату</translation>
+    </message>
+    <message>
+        <source>%1 is outside the dates that can be chosen, %2 to %3.</source>
+        <extracomment>%1 the typed date in words; %2 and %3 the first and last date that can be chosen</extracomment>
+        <translation>%1 — вне дат, которые можно выбрать: с %2 по %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could be %2 or %3: type the year first, as %4, to say which. Dates from %5 to %6 can be chosen.</source>
+        <extracomment>%1 the typed text; %2 and %3 its two readings in words; %4 the first as yyyy-mm-dd; %5 and %6 the range</extracomment>
+        <translation>«%1» может означать %2 или %3: введите сначала год, как в %4, чтобы уточнить. Можно выбрать даты с %5 по %6.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type a date from %2 to %3, such as %4.</source>
+        <extracomment>%1 the typed text; %2 and %3 the first and last date that can be chosen; %4 an example</extracomment>
+        <translation>«%1» — не дата. Введите дату с %2 по %3, например %4.</translation>
+    </message>
+</context>
+<context>
+    <name>kalendo::widgets::MonthView</name>
+    <message>
+        <source>Wk</source>
+        <comment>the header of the week-number column</comment>
+        <translation>Нед.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the shown month&apos;s name, its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No date</source>
+        <comment>a cell beside the first or last date there is</comment>
+        <translation>Нет даты</translation>
+    </message>
+    <message>
+        <source>%1, week %2</source>
+        <comment>a day&apos;s date, its week number</comment>
+        <translation>%1, неделя %2</translation>
+    </message>
+    <message>
+        <source>%1, week %2 of %3</source>
+        <comment>a day&apos;s date, its week number, the week&apos;s year</comment>
+        <translation>%1, %2-я неделя %3 года</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <comment>a row&apos;s week number</comment>
+        <translation>Неделя %1</translation>
+    </message>
+    <message>
+        <source>Week %1 of %2</source>
+        <comment>a row&apos;s week number, the week&apos;s year</comment>
+        <translation>%1-я неделя %2 года</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <comment>the week-number column, to a screen reader</comment>
+        <translation>Неделя</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <comment>the cell of today&apos;s date</comment>
+        <translation>Сегодня</translation>
+    </message>
+</context>
+</TS>
