@@ -1,34 +1,18 @@
-# What the AT-SPI checks share: finding objects over the bus, keys and clicks on the X server,
-# steps run between the bus's events, and failures collected and reported.
+# What the step-by-step AT-SPI checks add to atspi_checks: objects found by role and name, keys
+# and clicks on the X server, steps run between the bus's events, and the verdict at the end.
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-failures = []
-
-
-def check(holds, what):
-    if not holds:
-        failures.append(what)
-        print("a11y: FAILED: " + what)
+from atspi_checks import application, check, failures, wait_for, walk  # noqa: F401 (the checks import them from here too)
 
 
 def finish(passed):
     if failures:
         sys.exit(1)
     print("a11y: " + passed)
-
-
-def walk(acc, depth=0):
-    yield acc
-    if depth < 30:
-        for i in range(acc.childCount):
-            child = acc.getChildAtIndex(i)
-            if child is not None:
-                yield from walk(child, depth + 1)
 
 
 def find(root, role, name=None):
@@ -38,26 +22,6 @@ def find(root, role, name=None):
                 return acc
         except Exception:
             pass
-    return None
-
-
-def wait_for(what, look, seconds=15):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = look()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print("a11y: gave up waiting for " + what)
-    sys.exit(1)
-
-
-def application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == name:
-            return app
     return None
 
 
