@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "kalendo/CoreExport.h"
+#include "kalendo/core/Civil.h"
 
 namespace kalendo {
 
@@ -151,7 +152,7 @@ public:
     // Not a weekend day and not a holiday.
     bool IsBusinessDay(std::chrono::sys_days day) const {
         CheckInRange(day, "IsBusinessDay");
-        if ((weekend_.mask_ >> Place(day).weekday & 1u) != 0) return false;
+        if ((weekend_.mask_ >> civil::WeekPlaceOfDays(day.time_since_epoch().count()).weekday & 1u) != 0) return false;
         const std::size_t before = HolidaysBefore(day);
         return before == count_ || offDays_[before] != day;
     }
@@ -199,17 +200,6 @@ public:
     static std::vector<std::chrono::sys_days> ReadHolidayFile(const std::filesystem::path& file);
 
 private:
-    // A day's week, counted from the Sunday before 1 January 1970, and its weekday (0 Sunday).
-    struct WeekPlace {
-        std::int64_t week;
-        unsigned weekday;
-    };
-    static constexpr WeekPlace Place(std::chrono::sys_days day) {
-        const std::int64_t fromSunday = day.time_since_epoch().count() + 4;  // 1 January 1970 was a Thursday
-        const std::int64_t week = (fromSunday >= 0 ? fromSunday : fromSunday - 6) / 7;
-        return {week, static_cast<unsigned>(fromSunday - week * 7)};
-    }
-
     struct Listed {
         std::chrono::sys_days day;
         std::uint32_t name;  // into names_
@@ -250,7 +240,7 @@ private:
 
     // The weekend as tables: working weekdays of a week before weekday i, the weekday of a week's
     // i-th working weekday (0 Sunday), working days a week.
-    std::int8_t workdaysBefore_[8]{};
+    civil::WorkdayTable workdaysBefore_{};
     std::int8_t nthWorkday_[7]{};
     std::int64_t perWeek_ = 0;
     // The holidays on working weekdays, sorted, then padding; found through buckets of
@@ -266,8 +256,7 @@ private:
 };
 
 inline std::int64_t WorkCalendar::WorkdaysBefore(std::chrono::sys_days day) const {
-    const WeekPlace place = Place(day);
-    return place.week * perWeek_ + workdaysBefore_[place.weekday];
+    return civil::WorkdaysBefore(day.time_since_epoch().count(), workdaysBefore_);
 }
 
 inline std::size_t WorkCalendar::HolidaysBefore(std::chrono::sys_days day) const {
