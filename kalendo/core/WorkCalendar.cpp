@@ -312,7 +312,7 @@ sys_days WorkCalendar::AdjustOther(sys_days day, BusinessDayConvention conventio
 sys_days WorkCalendar::AddBusinessDays(sys_days day, std::int64_t n, BusinessDayConvention startConvention) const {
     constexpr const char* kOperation = "AddBusinessDays";
     CheckInRange(day, kOperation);
-    if (perWeek_ == 0) BusinessDayAt(0, kOperation);  // says that there is no business day
+    if (perWeek_ == 0) static_cast<void>(BusinessDayAt(0, kOperation));  // says that there is no business day
     std::int64_t base = 0;
     if (startConvention == BusinessDayConvention::Unadjusted) {
         if (n == 0) return day;
