@@ -331,7 +331,7 @@ TEST(NamedCalendars, AnUnknownNameListsTheKnownOnes) {
 
 TEST(NamedCalendars, EveryShippedFileReadsAndStatesItsSource) {
     for (const detail::ShippedFile& file : detail::ShippedFiles()) {
-        EXPECT_NO_THROW(WorkCalendar::FromRules(file.text, file.name)) << file.name;
+        EXPECT_NO_THROW(static_cast<void>(WorkCalendar::FromRules(file.text, file.name))) << file.name;
         EXPECT_NE(file.text.find("Source"), std::string::npos) << file.name << " does not state its source";
     }
     for (const std::string& name : WorkCalendar::NamedCalendars()) {

@@ -185,7 +185,7 @@ TEST(DateFunctions, NamesAreEnglish) {
     EXPECT_EQ(WeekdayName(7, true), "Sat");
     EXPECT_EQ(MonthName(9), "September");
     EXPECT_EQ(MonthName(1, true), "Jan");
-    EXPECT_THROW(MonthName(13), DateError);
+    EXPECT_THROW(static_cast<void>(MonthName(13)), DateError);
 }
 
 }  // namespace
