@@ -107,7 +107,7 @@ void CheckNumbers(FuzzedDataProvider& in) {
                 [&] { return val() + " and CDbl disagree on a text that IsNumeric accepts"; });
     }
     if (IsNumeric(value)) {
-        Require(OnlyDateErrors([&] { CDbl(value); }, [&] { return "CDbl(" + Describe(value) + ")"; }),
+        Require(OnlyDateErrors([&] { static_cast<void>(CDbl(value)); }, [&] { return "CDbl(" + Describe(value) + ")"; }),
                 [&] { return "IsNumeric accepts " + Describe(value) + " but CDbl cannot convert it"; });
     }
 

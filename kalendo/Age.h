@@ -39,7 +39,7 @@ struct Age {
     friend constexpr bool operator==(const Age&, const Age&) = default;
 };
 
-namespace core {
+namespace detail {
 
 // The day on which `months` months after `birth` are completed; `months` >= 0.
 [[nodiscard]] constexpr std::chrono::sys_days MonthsCompleted(std::chrono::year_month_day birth, int months,
@@ -71,16 +71,16 @@ inline constexpr std::chrono::sys_days kLastAgeDay{std::chrono::year::max() / st
 
 [[noreturn]] KALENDO_CORE_EXPORT void ThrowAgeDayOutOfRange(std::chrono::sys_days day);
 
-}  // namespace core
+}  // namespace detail
 
 // The age on `reference` of someone born on `birth`: years and months as above, days the whole
 // days since the last completed month.
 [[nodiscard]] constexpr Age AgeOn(std::chrono::sys_days birth, std::chrono::sys_days reference,
                                   LeapDayBirthday leapDay = LeapDayBirthday::February28) {
     for (const std::chrono::sys_days day : {birth, reference}) {
-        if (day < core::kFirstAgeDay || day > core::kLastAgeDay) core::ThrowAgeDayOutOfRange(day);
+        if (day < detail::kFirstAgeDay || day > detail::kLastAgeDay) detail::ThrowAgeDayOutOfRange(day);
     }
-    return reference < birth ? -core::AgeForward(reference, birth, leapDay) : core::AgeForward(birth, reference, leapDay);
+    return reference < birth ? -detail::AgeForward(reference, birth, leapDay) : detail::AgeForward(birth, reference, leapDay);
 }
 
 // The same for local calendar days (dates without a time zone).

@@ -67,16 +67,16 @@ public:
     MonthModel(std::chrono::sys_days selected, std::chrono::weekday gridFirstDay, WeekRule rule);
 
     // The selected day: the end of the selection that moves.
-    std::chrono::sys_days Selected() const { return selected_; }
+    [[nodiscard]] std::chrono::sys_days Selected() const { return selected_; }
     // The end of the selection that stays while it is extended; the selected day itself for one day.
-    std::chrono::sys_days Anchor() const { return anchor_; }
-    std::chrono::sys_days SelectionFirst() const { return std::min(anchor_, selected_); }
-    std::chrono::sys_days SelectionLast() const { return std::max(anchor_, selected_); }
+    [[nodiscard]] std::chrono::sys_days Anchor() const { return anchor_; }
+    [[nodiscard]] std::chrono::sys_days SelectionFirst() const { return std::min(anchor_, selected_); }
+    [[nodiscard]] std::chrono::sys_days SelectionLast() const { return std::max(anchor_, selected_); }
     // Where keyboard moves start; always a day of the page within the range.
-    std::chrono::sys_days Focused() const { return focused_; }
-    std::chrono::year_month Shown() const { return shown_; }
-    std::chrono::weekday GridFirstDay() const { return gridFirstDay_; }
-    const WeekRule& Rule() const { return rule_; }
+    [[nodiscard]] std::chrono::sys_days Focused() const { return focused_; }
+    [[nodiscard]] std::chrono::year_month Shown() const { return shown_; }
+    [[nodiscard]] std::chrono::weekday GridFirstDay() const { return gridFirstDay_; }
+    [[nodiscard]] const WeekRule& Rule() const { return rule_; }
 
     // Selects `day` alone and shows its month. A day outside the range is taken as the range's
     // nearer end; under a locked year a day of another year is taken in the locked year (day and
@@ -109,10 +109,10 @@ public:
     // that holds none of that year takes the lock to the year the selection is brought into.
     // std::invalid_argument when `first` is after `last`.
     void SetRange(std::chrono::sys_days first, std::chrono::sys_days last);
-    std::chrono::sys_days RangeFirst() const { return rangeFirst_; }
-    std::chrono::sys_days RangeLast() const { return rangeLast_; }
+    [[nodiscard]] std::chrono::sys_days RangeFirst() const { return rangeFirst_; }
+    [[nodiscard]] std::chrono::sys_days RangeLast() const { return rangeLast_; }
     // Whether a cell's day may be selected: a date within the range.
-    bool Selectable(int cell) const { return CellDay(cell) >= rangeFirst_ && CellDay(cell) <= rangeLast_; }
+    [[nodiscard]] bool Selectable(int cell) const { return CellDay(cell) >= rangeFirst_ && CellDay(cell) <= rangeLast_; }
 
     // Lays the page out in rows from `gridFirstDay` and numbers them under `rule`; the selection,
     // the focus and the page stay.
@@ -120,62 +120,62 @@ public:
 
     // Locks the selection, the focus and the page to the selected day's year, or frees them.
     void LockYear(bool locked);
-    bool YearLocked() const { return lockedYear_.has_value(); }
+    [[nodiscard]] bool YearLocked() const { return lockedYear_.has_value(); }
 
     void SetToday(std::optional<std::chrono::sys_days> today) { today_ = today; }
-    std::optional<std::chrono::sys_days> Today() const { return today_; }
+    [[nodiscard]] std::optional<std::chrono::sys_days> Today() const { return today_; }
 
     // The working calendar the page shows, or none; the model's copies share it. Under
     // KeepToBusinessDays the selection is brought onto a business day.
     void SetWorkCalendar(std::optional<WorkCalendar> calendar);
-    const WorkCalendar* WorkingCalendar() const { return calendar_.get(); }
+    [[nodiscard]] const WorkCalendar* WorkingCalendar() const { return calendar_.get(); }
     // Keeps the selection on the working calendar's business days (see above); without a
     // calendar every day is one. The selection is brought onto one at once.
     void KeepToBusinessDays(bool keep);
-    bool KeepsToBusinessDays() const { return businessDaysOnly_; }
+    [[nodiscard]] bool KeepsToBusinessDays() const { return businessDaysOnly_; }
     // Whether a day is a business day of the working calendar: every day without one, and every
     // day the calendar does not reach.
-    bool IsBusinessDay(std::chrono::sys_days day) const;
+    [[nodiscard]] bool IsBusinessDay(std::chrono::sys_days day) const;
     // The working calendar's weekend days, and its holidays' names (empty for other days).
-    bool IsWeekend(int cell) const;
-    std::string HolidayName(int cell) const;
+    [[nodiscard]] bool IsWeekend(int cell) const;
+    [[nodiscard]] std::string HolidayName(int cell) const;
 
     // The cells, 0 to 41, row by row from the top left.
-    std::chrono::sys_days CellDay(int cell) const { return firstCell_ + std::chrono::days{cell}; }
+    [[nodiscard]] std::chrono::sys_days CellDay(int cell) const { return firstCell_ + std::chrono::days{cell}; }
     // Whether a cell holds a date: the cells beside 1 January 100 and 31 December 9999 do not.
-    bool HasDate(int cell) const { return CellDay(cell) >= kFirstDay && CellDay(cell) <= kLastDay; }
-    bool InMonth(int cell) const;
-    bool IsToday(int cell) const { return today_ && CellDay(cell) == *today_; }
-    bool IsSelected(int cell) const { return CellDay(cell) >= SelectionFirst() && CellDay(cell) <= SelectionLast(); }
+    [[nodiscard]] bool HasDate(int cell) const { return CellDay(cell) >= kFirstDay && CellDay(cell) <= kLastDay; }
+    [[nodiscard]] bool InMonth(int cell) const;
+    [[nodiscard]] bool IsToday(int cell) const { return today_ && CellDay(cell) == *today_; }
+    [[nodiscard]] bool IsSelected(int cell) const { return CellDay(cell) >= SelectionFirst() && CellDay(cell) <= SelectionLast(); }
     // The selected day's place from the first cell; outside 0 to 41 when a page step has left it.
-    int SelectedCell() const { return static_cast<int>((selected_ - firstCell_).count()); }
-    int FocusedCell() const { return static_cast<int>((focused_ - firstCell_).count()); }
+    [[nodiscard]] int SelectedCell() const { return static_cast<int>((selected_ - firstCell_).count()); }
+    [[nodiscard]] int FocusedCell() const { return static_cast<int>((focused_ - firstCell_).count()); }
     // The cell that holds `day`, if the grid shows it.
-    std::optional<int> CellOf(std::chrono::sys_days day) const;
+    [[nodiscard]] std::optional<int> CellOf(std::chrono::sys_days day) const;
     // The weekday of a column, 0 to 6.
-    std::chrono::weekday ColumnWeekday(int column) const { return gridFirstDay_ + std::chrono::days{column}; }
+    [[nodiscard]] std::chrono::weekday ColumnWeekday(int column) const { return gridFirstDay_ + std::chrono::days{column}; }
 
     // The week date of a row, 0 to 5: the week its days are numbered with, and its week-year.
     // A grid whose rows start on another weekday than the rule's weeks numbers each row with the
     // rule's week that begins in it.
-    WeekDate RowWeek(int row) const { return WeekOf(CellDay(row * 7)); }
+    [[nodiscard]] WeekDate RowWeek(int row) const { return WeekOf(CellDay(row * 7)); }
     // The week date `day`'s row is numbered with, for any day.
-    WeekDate WeekOf(std::chrono::sys_days day) const;
+    [[nodiscard]] WeekDate WeekOf(std::chrono::sys_days day) const;
 
 private:
     // The first day of the rule's week that begins in `day`'s row.
-    std::chrono::sys_days RuleWeekStart(std::chrono::sys_days day) const;
+    [[nodiscard]] std::chrono::sys_days RuleWeekStart(std::chrono::sys_days day) const;
     // `day` within the range and the locked year, if that year has it.
-    std::optional<std::chrono::sys_days> Allowed(std::chrono::sys_days day) const;
-    std::optional<std::chrono::sys_days> Target(GridMove move) const;
+    [[nodiscard]] std::optional<std::chrono::sys_days> Allowed(std::chrono::sys_days day) const;
+    [[nodiscard]] std::optional<std::chrono::sys_days> Target(GridMove move) const;
     bool Place(std::optional<std::chrono::sys_days> day, bool keepAnchor);
     // `day` or, keeping to business days, the first business day from it in `direction` (+1
     // later, -1 earlier), else in the other, that the range and the locked year allow; the day
     // itself where there is none.
-    std::optional<std::chrono::sys_days> OnBusinessDay(std::optional<std::chrono::sys_days> day, int direction) const;
+    [[nodiscard]] std::optional<std::chrono::sys_days> OnBusinessDay(std::optional<std::chrono::sys_days> day, int direction) const;
     // Brings the selection onto a business day, keeping to them.
     void KeepSelectionOnBusinessDay();
-    bool Knows(std::chrono::sys_days day) const {
+    [[nodiscard]] bool Knows(std::chrono::sys_days day) const {
         return calendar_ && day >= calendar_->FirstDay() && day <= calendar_->LastDay();
     }
     void Show(std::chrono::year_month page);

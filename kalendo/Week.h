@@ -29,7 +29,7 @@
 
 namespace kalendo {
 
-namespace core {
+namespace detail {
 struct WeekTables;
 }
 
@@ -78,7 +78,7 @@ public:
     friend constexpr bool operator==(const WeekRule&, const WeekRule&) = default;
 
 private:
-    friend struct core::WeekTables;
+    friend struct detail::WeekTables;
     [[nodiscard]] constexpr int Index() const noexcept {
         return static_cast<int>(firstDay_.c_encoding()) * 7 + minimalDays_ - 1;
     }
@@ -115,7 +115,7 @@ std::ostream& operator<<(std::ostream& out, const WeekDate& date);
 inline constexpr int kMinWeekYear = -32767;
 inline constexpr int kMaxWeekYear = 32767;
 
-namespace core {
+namespace detail {
 
 // x / 7 by a multiplication and a shift, exact for the 0 to 377 days a week-year spans.
 [[nodiscard]] constexpr uint32_t DivideBySeven(uint32_t x) noexcept { return (x * 293) >> 11; }
@@ -202,18 +202,18 @@ struct CyclePlace {
     return {shifted - era * 400, kCycleStart + (static_cast<int>(era) - kCyclesBefore) * kCycleDays};
 }
 
-}  // namespace core
+}  // namespace detail
 
 // The day on which week 1 of `weekYear` begins under `rule`.
 [[nodiscard]] constexpr std::chrono::sys_days FirstDayOfWeekYear(int weekYear, WeekRule rule) {
-    const core::CyclePlace place = core::PlaceInCycle(weekYear);
-    return std::chrono::sys_days{std::chrono::days{place.cycleStart + core::WeekTables::Entry(rule, place.entry)}};
+    const detail::CyclePlace place = detail::PlaceInCycle(weekYear);
+    return std::chrono::sys_days{std::chrono::days{place.cycleStart + detail::WeekTables::Entry(rule, place.entry)}};
 }
 
 // The number of weeks of `weekYear` under `rule`: 52 or 53.
 [[nodiscard]] constexpr int WeeksInWeekYear(int weekYear, WeekRule rule) {
-    const core::CyclePlace place = core::PlaceInCycle(weekYear);
-    return (core::WeekTables::Entry(rule, place.entry + 1) - core::WeekTables::Entry(rule, place.entry)) / 7;
+    const detail::CyclePlace place = detail::PlaceInCycle(weekYear);
+    return (detail::WeekTables::Entry(rule, place.entry + 1) - detail::WeekTables::Entry(rule, place.entry)) / 7;
 }
 
 // The week date of `day` under `rule`.
@@ -221,31 +221,31 @@ struct CyclePlace {
     const auto count = day.time_since_epoch().count();
     // Exactly the days of the week-years -32767 to 32767 under this rule, by one unsigned
     // comparison for both ends (which a loop over one rule reads once).
-    const core::DayRange range = core::WeekTables::Range(rule);
+    const detail::DayRange range = detail::WeekTables::Range(rule);
     if (static_cast<uint64_t>(count) - static_cast<uint64_t>(static_cast<int64_t>(range.first)) > range.span) {
-        core::ThrowDayOutOfRange(count);
+        detail::ThrowDayOutOfRange(count);
     }
     // Days since a Saturday whole cycles before 1 January 2000 (also a Saturday): unsigned for
     // every day of the range.
     const uint32_t shifted =
-        static_cast<uint32_t>(count - core::kCycleStart + core::kCyclesBefore * core::kCycleDays);
-    const uint32_t era = shifted / core::kCycleDays;
-    const uint32_t inCycle = shifted - era * core::kCycleDays;
+        static_cast<uint32_t>(count - detail::kCycleStart + detail::kCyclesBefore * detail::kCycleDays);
+    const uint32_t era = shifted / detail::kCycleDays;
+    const uint32_t inCycle = shifted - era * detail::kCycleDays;
     // Every first day lies within 8 days of its year's average start, so the estimate is the
     // week-year or the one after it: (inCycle + 8) * 400 / 146097 by one multiplication, where a
     // last-bit difference at a boundary still leaves it on one of the two.
     const uint32_t estimate = static_cast<uint32_t>((static_cast<uint64_t>(inCycle + 8) * 11759221u) >> 32) + 1;
     // Both neighbouring entries are read at once, and the comparison picks one: a single table
     // read on the path to the answer.
-    const int32_t estimatedStart = core::WeekTables::Entry(rule, estimate);
-    const int32_t previousStart = core::WeekTables::Entry(rule, estimate - 1);
+    const int32_t estimatedStart = detail::WeekTables::Entry(rule, estimate);
+    const int32_t previousStart = detail::WeekTables::Entry(rule, estimate - 1);
     const bool before = static_cast<int32_t>(inCycle) < estimatedStart;
     const uint32_t j = estimate - (before ? 1 : 0);
     // Week 1 begins on the rule's first day of the week, so the days since it give the week. The
     // weekday comes from the day itself, off the path of the table reads.
     const uint32_t sinceWeek1 = inCycle - static_cast<uint32_t>(before ? previousStart : estimatedStart);
-    return {static_cast<int>(era * 400 + j) + (1999 - core::kCyclesBefore * 400), static_cast<int>(core::DivideBySeven(sinceWeek1)) + 1,
-            core::WeekdayOfEncoding(core::RemainderBySeven(shifted + 6))};
+    return {static_cast<int>(era * 400 + j) + (1999 - detail::kCyclesBefore * 400), static_cast<int>(detail::DivideBySeven(sinceWeek1)) + 1,
+            detail::WeekdayOfEncoding(detail::RemainderBySeven(shifted + 6))};
 }
 
 // The same for a local calendar day (a date without a time zone).
@@ -257,7 +257,7 @@ struct CyclePlace {
 // (or a weekday that is not one).
 [[nodiscard]] constexpr std::chrono::sys_days FromWeekDate(WeekDate date, WeekRule rule) {
     const int weeks = WeeksInWeekYear(date.weekYear, rule);
-    if (date.week < 1 || date.week > weeks || !date.weekday.ok()) core::ThrowNoSuchWeek(date, weeks);
+    if (date.week < 1 || date.week > weeks || !date.weekday.ok()) detail::ThrowNoSuchWeek(date, weeks);
     return FirstDayOfWeekYear(date.weekYear, rule) +
            std::chrono::days{7 * (date.week - 1) + rule.DayOfWeek(date.weekday) - 1};
 }

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "kalendo/CoreExport.h"
+#include "kalendo/core/Civil.h"
 
 namespace kalendo {
 
@@ -82,29 +83,29 @@ public:
     explicit Weekend(std::span<const std::chrono::weekday> days) : mask_(MaskOf(days)) {}
 
     // No day off: every day works.
-    static Weekend None();
+    [[nodiscard]] static Weekend None();
     // numpy's weekmask: seven '1' (works) or '0' (off), Monday first ("1111100"), or the working
     // days' names ("Mon Tue Wed Thu Fri"). std::invalid_argument for anything else.
-    static Weekend FromWeekmask(std::string_view weekmask);
+    [[nodiscard]] static Weekend FromWeekmask(std::string_view weekmask);
     // The spreadsheets' weekend numbers of NETWORKDAYS.INTL and WORKDAY.INTL: 1 Saturday-Sunday,
     // 2 Sunday-Monday, ... 7 Friday-Saturday; 11 Sunday only, 12 Monday only, ... 17 Saturday only.
-    static Weekend FromSpreadsheetCode(int code);
+    [[nodiscard]] static Weekend FromSpreadsheetCode(int code);
     // Their weekend strings: seven '1' (off) or '0' (works), Monday first ("0000011").
-    static Weekend FromSpreadsheetCode(std::string_view code);
+    [[nodiscard]] static Weekend FromSpreadsheetCode(std::string_view code);
 
-    bool Contains(std::chrono::weekday day) const;
+    [[nodiscard]] bool Contains(std::chrono::weekday day) const;
     // The days off, Monday first.
-    std::vector<std::chrono::weekday> Days() const;
+    [[nodiscard]] std::vector<std::chrono::weekday> Days() const;
     // numpy's weekmask of this weekend, "1111100" for Saturday-Sunday.
-    std::string Weekmask() const;
-    std::size_t Count() const;
+    [[nodiscard]] std::string Weekmask() const;
+    [[nodiscard]] std::size_t Count() const;
 
     friend bool operator==(const Weekend&, const Weekend&) = default;
 
 private:
     friend class WorkCalendar;
     static constexpr unsigned kSaturday = 1u << 6, kSunday = 1u << 0;
-    static unsigned MaskOf(std::span<const std::chrono::weekday> days);
+    [[nodiscard]] static unsigned MaskOf(std::span<const std::chrono::weekday> days);
     unsigned mask_;  // bit d for the weekday of C encoding d (0 Sunday)
 };
 
@@ -120,53 +121,53 @@ public:
     // A calendar that ships with the library: "TARGET", "United States", "NYSE", "United
     // Kingdom", "Germany" (NamedCalendars() lists those there are). std::invalid_argument listing
     // them for any other name.
-    static WorkCalendar Named(std::string_view name);
-    static std::vector<std::string> NamedCalendars();
+    [[nodiscard]] static WorkCalendar Named(std::string_view name);
+    [[nodiscard]] static std::vector<std::string> NamedCalendars();
     // A calendar from holiday rules (docs/working-calendars.md): `text` is read as the file
     // `sourceName`, which errors name. Its includes are the shipped calendars' files.
     // std::invalid_argument naming the source, the line and the reason for a wrong rule.
-    static WorkCalendar FromRules(std::string_view text, std::string_view sourceName);
+    [[nodiscard]] static WorkCalendar FromRules(std::string_view text, std::string_view sourceName);
     // The same from a file; its includes are files beside it, else shipped calendars' files.
     // std::runtime_error naming the file when it cannot be read.
-    static WorkCalendar ReadRules(const std::filesystem::path& file);
+    [[nodiscard]] static WorkCalendar ReadRules(const std::filesystem::path& file);
 
     // The days off in either calendar, with both calendars' names; the range both know.
-    WorkCalendar JoinedWith(const WorkCalendar& other) const;
+    [[nodiscard]] WorkCalendar JoinedWith(const WorkCalendar& other) const;
     // Adds a holiday (a name for a day already off is added to its names); removes one, saying
     // whether there was one on that day.
     WorkCalendar& AddHoliday(std::chrono::sys_days day, std::string name = {});
     WorkCalendar& AddHolidays(const std::vector<Holiday>& holidays);
     bool RemoveHoliday(std::chrono::sys_days day);
 
-    Weekend WeekendDays() const { return weekend_; }
+    [[nodiscard]] Weekend WeekendDays() const { return weekend_; }
     // The holidays of [first, last], sorted, one a day (names of holidays on the same day joined
     // by ", "), also those that fall on a weekend day.
-    std::vector<Holiday> Holidays(std::chrono::sys_days first, std::chrono::sys_days last) const;
+    [[nodiscard]] std::vector<Holiday> Holidays(std::chrono::sys_days first, std::chrono::sys_days last) const;
     // The name of the holiday on `day`; empty when there is none.
-    std::string HolidayName(std::chrono::sys_days day) const;
+    [[nodiscard]] std::string HolidayName(std::chrono::sys_days day) const;
     // The first and last day of the range this calendar knows.
-    std::chrono::sys_days FirstDay() const { return firstDay_; }
-    std::chrono::sys_days LastDay() const { return lastDay_; }
+    [[nodiscard]] std::chrono::sys_days FirstDay() const { return firstDay_; }
+    [[nodiscard]] std::chrono::sys_days LastDay() const { return lastDay_; }
 
     // Not a weekend day and not a holiday.
-    bool IsBusinessDay(std::chrono::sys_days day) const {
+    [[nodiscard]] bool IsBusinessDay(std::chrono::sys_days day) const {
         CheckInRange(day, "IsBusinessDay");
-        if ((weekend_.mask_ >> Place(day).weekday & 1u) != 0) return false;
+        if ((weekend_.mask_ >> civil::WeekPlaceOfDays(day.time_since_epoch().count()).weekday & 1u) != 0) return false;
         const std::size_t before = HolidaysBefore(day);
         return before == count_ || offDays_[before] != day;
     }
     // Business days in [from, to); negative when `to` is earlier.
-    std::int64_t BusinessDays(std::chrono::sys_days from, std::chrono::sys_days to) const {
+    [[nodiscard]] std::int64_t BusinessDays(std::chrono::sys_days from, std::chrono::sys_days to) const {
         CheckInRange(from, "BusinessDays");
         CheckInRange(to, "BusinessDays");
         return BusinessDaysBefore(to) - BusinessDaysBefore(from);
     }
     // Business days in [first, last], both ends counted (NETWORKDAYS); negated when `last` is
     // earlier, counting [last, first].
-    std::int64_t BusinessDaysInclusive(std::chrono::sys_days first, std::chrono::sys_days last) const;
+    [[nodiscard]] std::int64_t BusinessDaysInclusive(std::chrono::sys_days first, std::chrono::sys_days last) const;
 
     // `day` moved to a business day by `convention`.
-    std::chrono::sys_days Adjust(std::chrono::sys_days day, BusinessDayConvention convention) const {
+    [[nodiscard]] std::chrono::sys_days Adjust(std::chrono::sys_days day, BusinessDayConvention convention) const {
         // A business day stays, whatever the convention: the common case, answered inline.
         if (static_cast<unsigned>(convention) <= static_cast<unsigned>(BusinessDayConvention::Unadjusted) &&
             IsBusinessDay(day)) {
@@ -177,15 +178,15 @@ public:
     // The business day n business days after (n < 0: before) `day`, adjusted first by
     // `startConvention`; with Unadjusted the n-th business day after (before) the day itself, and
     // the day itself for n == 0. std::domain_error when no day of the week works.
-    std::chrono::sys_days AddBusinessDays(std::chrono::sys_days day, std::int64_t n,
+    [[nodiscard]] std::chrono::sys_days AddBusinessDays(std::chrono::sys_days day, std::int64_t n,
                                           BusinessDayConvention startConvention = BusinessDayConvention::Following) const;
     // `day` n months later (n < 0: earlier), on the same day of the month or the month's last day
     // when it has fewer, then adjusted by `convention`. With `endOfMonth`, a day on or after its
     // month's last business day lands on the last business day of the new month, whatever the
     // convention (QuantLib's advance with endOfMonth). n == 0 only adjusts the day.
-    std::chrono::sys_days AddMonths(std::chrono::sys_days day, int n, BusinessDayConvention convention,
+    [[nodiscard]] std::chrono::sys_days AddMonths(std::chrono::sys_days day, int n, BusinessDayConvention convention,
                                     bool endOfMonth = false) const;
-    std::chrono::sys_days AddYears(std::chrono::sys_days day, int n, BusinessDayConvention convention,
+    [[nodiscard]] std::chrono::sys_days AddYears(std::chrono::sys_days day, int n, BusinessDayConvention convention,
                                    bool endOfMonth = false) const;
 
     // Holidays from text: one ISO date (YYYY-MM-DD) a line; `#` starts a comment, and blank lines
@@ -193,23 +194,12 @@ public:
     // read. std::invalid_argument for any other line, naming `source` and the line number and
     // quoting the line, and for bytes that are no text (a NUL, a control character, invalid UTF-8),
     // naming their offset; std::runtime_error when reading fails.
-    static std::vector<std::chrono::sys_days> ReadHolidays(std::istream& in, std::string_view source);
+    [[nodiscard]] static std::vector<std::chrono::sys_days> ReadHolidays(std::istream& in, std::string_view source);
     // The same from a file, which must be a regular file (not a folder, FIFO or device);
     // std::runtime_error naming the file when it cannot be read.
-    static std::vector<std::chrono::sys_days> ReadHolidayFile(const std::filesystem::path& file);
+    [[nodiscard]] static std::vector<std::chrono::sys_days> ReadHolidayFile(const std::filesystem::path& file);
 
 private:
-    // A day's week, counted from the Sunday before 1 January 1970, and its weekday (0 Sunday).
-    struct WeekPlace {
-        std::int64_t week;
-        unsigned weekday;
-    };
-    static constexpr WeekPlace Place(std::chrono::sys_days day) {
-        const std::int64_t fromSunday = day.time_since_epoch().count() + 4;  // 1 January 1970 was a Thursday
-        const std::int64_t week = (fromSunday >= 0 ? fromSunday : fromSunday - 6) / 7;
-        return {week, static_cast<unsigned>(fromSunday - week * 7)};
-    }
-
     struct Listed {
         std::chrono::sys_days day;
         std::uint32_t name;  // into names_
@@ -224,23 +214,23 @@ private:
         if (day < firstDay_ || day > lastDay_) [[unlikely]] ThrowOutOfRange(day, operation);
     }
     [[noreturn]] void ThrowOutOfRange(std::chrono::sys_days day, const char* operation) const;
-    std::int64_t WorkdaysBefore(std::chrono::sys_days day) const;
-    std::chrono::sys_days Workday(std::int64_t index) const;
-    std::size_t HolidaysBefore(std::chrono::sys_days day) const;
-    std::int64_t BusinessDaysBefore(std::chrono::sys_days day) const {
+    [[nodiscard]] std::int64_t WorkdaysBefore(std::chrono::sys_days day) const;
+    [[nodiscard]] std::chrono::sys_days Workday(std::int64_t index) const;
+    [[nodiscard]] std::size_t HolidaysBefore(std::chrono::sys_days day) const;
+    [[nodiscard]] std::int64_t BusinessDaysBefore(std::chrono::sys_days day) const {
         return WorkdaysBefore(day) - static_cast<std::int64_t>(HolidaysBefore(day));
     }
     // The business day with `index` business days before it, or out_of_range naming `operation`;
     // `passedAtLeast` holidays are known to lie before it.
-    std::chrono::sys_days BusinessDayAt(std::int64_t index, const char* operation, std::size_t passedAtLeast = 0) const;
-    std::chrono::sys_days NextBusinessDay(std::chrono::sys_days day, const char* operation) const;
-    std::chrono::sys_days PreviousBusinessDay(std::chrono::sys_days day, const char* operation) const;
+    [[nodiscard]] std::chrono::sys_days BusinessDayAt(std::int64_t index, const char* operation, std::size_t passedAtLeast = 0) const;
+    [[nodiscard]] std::chrono::sys_days NextBusinessDay(std::chrono::sys_days day, const char* operation) const;
+    [[nodiscard]] std::chrono::sys_days PreviousBusinessDay(std::chrono::sys_days day, const char* operation) const;
     // The same, or nothing when that day would lie beyond the range.
-    std::optional<std::chrono::sys_days> NextWithin(std::chrono::sys_days day, const char* operation) const;
-    std::optional<std::chrono::sys_days> PreviousWithin(std::chrono::sys_days day, const char* operation) const;
-    std::chrono::sys_days AdjustChecked(std::chrono::sys_days day, BusinessDayConvention convention,
+    [[nodiscard]] std::optional<std::chrono::sys_days> NextWithin(std::chrono::sys_days day, const char* operation) const;
+    [[nodiscard]] std::optional<std::chrono::sys_days> PreviousWithin(std::chrono::sys_days day, const char* operation) const;
+    [[nodiscard]] std::chrono::sys_days AdjustChecked(std::chrono::sys_days day, BusinessDayConvention convention,
                                         const char* operation) const;
-    std::chrono::sys_days AdjustOther(std::chrono::sys_days day, BusinessDayConvention convention) const;
+    [[nodiscard]] std::chrono::sys_days AdjustOther(std::chrono::sys_days day, BusinessDayConvention convention) const;
 
     Weekend weekend_;
     std::chrono::sys_days firstDay_, lastDay_;
@@ -250,7 +240,7 @@ private:
 
     // The weekend as tables: working weekdays of a week before weekday i, the weekday of a week's
     // i-th working weekday (0 Sunday), working days a week.
-    std::int8_t workdaysBefore_[8]{};
+    civil::WorkdayTable workdaysBefore_{};
     std::int8_t nthWorkday_[7]{};
     std::int64_t perWeek_ = 0;
     // The holidays on working weekdays, sorted, then padding; found through buckets of
@@ -266,8 +256,7 @@ private:
 };
 
 inline std::int64_t WorkCalendar::WorkdaysBefore(std::chrono::sys_days day) const {
-    const WeekPlace place = Place(day);
-    return place.week * perWeek_ + workdaysBefore_[place.weekday];
+    return civil::WorkdaysBefore(day.time_since_epoch().count(), workdaysBefore_);
 }
 
 inline std::size_t WorkCalendar::HolidaysBefore(std::chrono::sys_days day) const {

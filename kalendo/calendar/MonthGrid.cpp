@@ -4,6 +4,7 @@
 
 #include "kalendo/calendar/PickerTexts.h"
 #include "kalendo/calendar/frmCalendar.h"
+#include "kalendo/core/Civil.h"
 #include "kalendo/dates/WeekYear.h"
 #include "kalendo/platform/datelib/Conversions.h"
 #include "kalendo/platform/datelib/DateFunctions.h"
@@ -43,7 +44,7 @@ void frmCalendar::FillMonth(DateValue d) {
     SelectYear(Year(d));
 
     cfFirstday = GetFirstDayOfYear(d);
-    Grid.emplace(d.ToSysDays(), std::chrono::weekday{static_cast<unsigned>(WeekStart - 1)}, Rule());
+    Grid.emplace(d.ToSysDays(), civil::WeekdayFromCode(WeekStart), Rule());
     Grid->LockYear(!ShowYear);
 
     Grid->SetToday(Date().ToSysDays());
@@ -67,7 +68,7 @@ DateValue frmCalendar::GetFirstDayOfYear(DateValue p) {
 }
 
 WeekRule frmCalendar::Rule() const {
-    return WeekRule::SixDay(std::chrono::weekday{static_cast<unsigned>(cfFirstWeekDay - 1)});
+    return WeekRule::SixDay(civil::WeekdayFromCode(cfFirstWeekDay));
 }
 
 void frmCalendar::SelectYear(int32_t y) {

@@ -8,7 +8,7 @@
 
 namespace kalendo {
 
-void core::ThrowAgeDayOutOfRange(std::chrono::sys_days day) {
+void detail::ThrowAgeDayOutOfRange(std::chrono::sys_days day) {
     throw std::out_of_range(civil::DayText(day.time_since_epoch().count()) +
                             " lies outside 1 January -32767 to 31 December 32767, the days between which ages are counted");
 }

@@ -78,6 +78,35 @@ struct Date {
     return std::chrono::weekday{static_cast<unsigned>((days % 7 + 11) % 7)};
 }
 
+// A day's week, counted from Sunday 28 December 1969 (the Sunday before 1 January 1970), and its
+// weekday in that week (0 Sunday ... 6 Saturday).
+struct WeekPlace {
+    int64_t week;
+    unsigned weekday;
+};
+[[nodiscard]] constexpr WeekPlace WeekPlaceOfDays(int64_t days) noexcept {
+    const int64_t fromSunday = days + 4;  // 1 January 1970 was a Thursday
+    const int64_t week = (fromSunday >= 0 ? fromSunday : fromSunday - 6) / 7;
+    return {week, static_cast<unsigned>(fromSunday - week * 7)};
+}
+// The day, counted from 1 January 1970, of weekday `weekday` (0 Sunday) in week `week` of WeekPlace.
+[[nodiscard]] constexpr int64_t DaysOfWeekPlace(int64_t week, int64_t weekday) noexcept {
+    return week * 7 + weekday - 4;
+}
+
+// A weekend as a table: before[i] working weekdays of a week lie before its weekday i (0 Sunday),
+// before[7] in a whole week.
+using WorkdayTable = int8_t[8];
+inline constexpr WorkdayTable kMondayToFriday = {0, 0, 1, 2, 3, 4, 5, 5};
+
+// The working weekdays before a day counted from 1 January 1970, counted from Sunday 28 December
+// 1969 (negative before it), so that the difference of two counts is the working weekdays between
+// them in constant time.
+[[nodiscard]] constexpr int64_t WorkdaysBefore(int64_t days, const WorkdayTable& before) noexcept {
+    const WeekPlace place = WeekPlaceOfDays(days);
+    return place.week * before[7] + before[place.weekday];
+}
+
 // The date library's day numbers count from 30 December 1899, 25,569 days before 1 January 1970.
 inline constexpr int64_t kDayNumberOfUnixEpoch = 25569;
 

@@ -9,7 +9,7 @@
 
 namespace kalendo {
 
-namespace core {
+namespace detail {
 
 namespace {
 
@@ -61,7 +61,7 @@ void ThrowNoSuchWeek(const WeekDate& date, int weeks) {
                             " under this rule");
 }
 
-}  // namespace core
+}  // namespace detail
 
 WeekRule WeekRule::FromLocale() {
     const environment::LocaleWeek week = environment::RegionalWeek();
@@ -84,8 +84,8 @@ void ToWeekDates(std::span<const std::chrono::sys_days> days, WeekRule rule, std
         if (count >= start && count < end) {
             const auto since = static_cast<uint32_t>(count - start);
             out[i].weekYear = weekYear;
-            out[i].week = static_cast<int>(core::DivideBySeven(since)) + 1;
-            out[i].weekday = core::WeekdayOfEncoding(core::RemainderBySeven(since + firstDay));
+            out[i].week = static_cast<int>(detail::DivideBySeven(since)) + 1;
+            out[i].weekday = detail::WeekdayOfEncoding(detail::RemainderBySeven(since + firstDay));
             continue;
         }
         // Field by field: a whole-struct copy goes through the stack and stalls the loop.
@@ -101,7 +101,7 @@ void ToWeekDates(std::span<const std::chrono::sys_days> days, WeekRule rule, std
 
 std::string ToText(WeekDate date, WeekRule rule) {
     const int weeks = WeeksInWeekYear(date.weekYear, rule);
-    if (date.week < 1 || date.week > weeks || !date.weekday.ok()) core::ThrowNoSuchWeek(date, weeks);
+    if (date.week < 1 || date.week > weeks || !date.weekday.ok()) detail::ThrowNoSuchWeek(date, weeks);
     char text[32];
     const int length = std::snprintf(text, sizeof text, "%s%04d-W%02d-%d", date.weekYear < 0 ? "-" : "",
                                      date.weekYear < 0 ? -date.weekYear : date.weekYear, date.week,

@@ -49,14 +49,8 @@ namespace detail {
 std::string IsoDay(sys_days day) {
     // The civil date in 64 bits: std::chrono::year holds only the years -32767 to 32767, and a
     // message may name a day far outside them.
-    const std::int64_t z = day.time_since_epoch().count() + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1, m = mp < 10 ? mp + 3 : mp - 9;
-    const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    const civil::Date date = civil::CivilFromDays(day.time_since_epoch().count());
+    const std::int64_t y = date.year, m = date.month, d = date.day;
     char text[96];
     std::snprintf(text, sizeof text, "%s%04lld-%02lld-%02lld", y < 0 ? "-" : "", static_cast<long long>(y < 0 ? -y : y),
                   static_cast<long long>(m), static_cast<long long>(d));
@@ -198,8 +192,7 @@ sys_days WorkCalendar::Workday(std::int64_t index) const {
         case 6: week = WeeksOf<6>(index); break;
         default: week = WeeksOf<7>(index); break;
     }
-    const std::int64_t fromSunday = week * 7 + nthWorkday_[index - week * perWeek_];
-    return sys_days{days{fromSunday - 4}};
+    return sys_days{days{civil::DaysOfWeekPlace(week, nthWorkday_[index - week * perWeek_])}};
 }
 
 sys_days WorkCalendar::BusinessDayAt(std::int64_t target, const char* operation, std::size_t passedAtLeast) const {
@@ -319,7 +312,7 @@ sys_days WorkCalendar::AdjustOther(sys_days day, BusinessDayConvention conventio
 sys_days WorkCalendar::AddBusinessDays(sys_days day, std::int64_t n, BusinessDayConvention startConvention) const {
     constexpr const char* kOperation = "AddBusinessDays";
     CheckInRange(day, kOperation);
-    if (perWeek_ == 0) BusinessDayAt(0, kOperation);  // says that there is no business day
+    if (perWeek_ == 0) static_cast<void>(BusinessDayAt(0, kOperation));  // says that there is no business day
     std::int64_t base = 0;
     if (startConvention == BusinessDayConvention::Unadjusted) {
         if (n == 0) return day;

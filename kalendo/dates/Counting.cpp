@@ -1,6 +1,7 @@
 // Working days between two dates and the count of a weekday in a month.
 #include <algorithm>
 
+#include "kalendo/core/Civil.h"
 #include "kalendo/dates/Arguments.h"
 #include "kalendo/dates/WeekYear.h"
 #include "kalendo/dates/clsDateUtilities.h"
@@ -10,22 +11,12 @@ namespace kalendo {
 
 using namespace dateutil;
 
-namespace {
-
-// Mondays to Fridays before `day`, counted from a Monday far before any representable date, so
-// that the difference of two counts is the working days between them in constant time.
-int64_t WorkingDaysBefore(int64_t day) {
-    const int64_t sinceMonday = day - 2 + 7 * 100000;  // day 2, 1 January 1900, was a Monday
-    return sinceMonday / 7 * 5 + std::min<int64_t>(sinceMonday % 7, 5);
-}
-
-}  // namespace
-
 int16_t clsDateUtilities::RetBusDays(DateValue StartDate, DateValue EndDate) const {
     // Whole days only: the times of day play no part.
     int64_t from = DayOf(StartDate), to = DayOf(EndDate);
     if (to < from) std::swap(from, to);
-    const int64_t count = WorkingDaysBefore(to) - WorkingDaysBefore(from);
+    const int64_t count = civil::WorkdaysBefore(civil::DaysFromDayNumber(to), civil::kMondayToFriday) -
+                          civil::WorkdaysBefore(civil::DaysFromDayNumber(from), civil::kMondayToFriday);
     if (count > INT16_MAX) {
         throw DateError(DateErrorKind::Overflow, std::to_string(count) +
                                                      " working days do not fit in the 16-bit count (at most 32767, "

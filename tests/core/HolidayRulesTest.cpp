@@ -102,7 +102,7 @@ TEST(HolidayRules, AHolidayWhoseRuleChangedHasARuleForEachSpanOfYears) {
     EXPECT_EQ(Listed(calendar, Day(2020, 5, 1), Day(2020, 5, 31)),
               (std::vector<std::string>{"2020-05-08 Early May"}));
     try {
-        WorkCalendar::FromRules("\"Early May\" nth 1 Mon May except 1995\n\"Early May\" once 2020-05-08\n", "uk.rules");
+        static_cast<void>(WorkCalendar::FromRules("\"Early May\" nth 1 Mon May except 1995\n\"Early May\" once 2020-05-08\n", "uk.rules"));
         ADD_FAILURE() << "two rules of one holiday in 2020";
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("uk.rules:2: \"once 2020-05-08\": a holiday \"Early May\" is already defined "
@@ -186,7 +186,7 @@ TEST(HolidayRules, AWrongStatementNamesFileLineAndReason) {
         const std::string text = "# A calendar\nweekend Sat Sun\n\"A\" fixed 01-01\n\"M\" fixed 05-01 observe next\n\n" +
                                  std::string(c.line) + "\n\"Z\" fixed 12-31\n";
         try {
-            WorkCalendar::FromRules(text, "test.rules");
+            static_cast<void>(WorkCalendar::FromRules(text, "test.rules"));
             ADD_FAILURE() << c.line << ": no error";
         } catch (const std::invalid_argument& e) {
             const std::string message = e.what();
@@ -216,7 +216,7 @@ TEST(HolidayRules, BytesThatAreNoTextAreRefusedByTheirOffset) {
     };
     for (const Case& c : cases) {
         try {
-            WorkCalendar::FromRules(c.text, "binary.rules");
+            static_cast<void>(WorkCalendar::FromRules(c.text, "binary.rules"));
             ADD_FAILURE() << c.label << ": no error";
         } catch (const std::invalid_argument& e) {
             const std::string message = e.what();
@@ -229,7 +229,7 @@ TEST(HolidayRules, BytesThatAreNoTextAreRefusedByTheirOffset) {
 
 TEST(HolidayRules, AByteOrderMarkAfterTheStartIsShownNotQuoted) {
     try {
-        WorkCalendar::FromRules("\n\xEF\xBB\xBF\"X\" fixed 01-01", "late-bom.rules");
+        static_cast<void>(WorkCalendar::FromRules("\n\xEF\xBB\xBF\"X\" fixed 01-01", "late-bom.rules"));
         ADD_FAILURE() << "no error";
     } catch (const std::invalid_argument& e) {
         const std::string message = e.what();
@@ -256,7 +256,7 @@ class RuleFiles : public testing::FileFolder {
 protected:
     template <class Error>
     static std::string ErrorOf(const std::filesystem::path& file) {
-        return FileFolder::ErrorOf<Error>([](const std::filesystem::path& f) { WorkCalendar::ReadRules(f); }, file);
+        return FileFolder::ErrorOf<Error>([](const std::filesystem::path& f) { static_cast<void>(WorkCalendar::ReadRules(f)); }, file);
     }
 };
 
@@ -307,7 +307,7 @@ TEST_F(RuleFiles, OnlyRegularFilesAreRead) {
     EXPECT_NE(ErrorOf<std::runtime_error>("/dev/zero").find("it is a character device"), std::string::npos);
     EXPECT_NE(ErrorOf<std::runtime_error>(folder_ / "missing.rules").find("No such file"), std::string::npos);
     try {
-        WorkCalendar::ReadHolidayFile(fifo);
+        static_cast<void>(WorkCalendar::ReadHolidayFile(fifo));
         ADD_FAILURE() << "a FIFO was read as holidays";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("FIFO"), std::string::npos) << e.what();
@@ -319,7 +319,7 @@ TEST(NamedCalendars, AnUnknownNameListsTheKnownOnes) {
     ASSERT_NE(std::find(names.begin(), names.end(), "TARGET"), names.end());
     for (const char* name : {"Mars", "target", ""}) {
         try {
-            WorkCalendar::Named(name);
+            static_cast<void>(WorkCalendar::Named(name));
             ADD_FAILURE() << name << ": no error";
         } catch (const std::invalid_argument& e) {
             const std::string message = e.what();
@@ -331,7 +331,7 @@ TEST(NamedCalendars, AnUnknownNameListsTheKnownOnes) {
 
 TEST(NamedCalendars, EveryShippedFileReadsAndStatesItsSource) {
     for (const detail::ShippedFile& file : detail::ShippedFiles()) {
-        EXPECT_NO_THROW(WorkCalendar::FromRules(file.text, file.name)) << file.name;
+        EXPECT_NO_THROW(static_cast<void>(WorkCalendar::FromRules(file.text, file.name))) << file.name;
         EXPECT_NE(file.text.find("Source"), std::string::npos) << file.name << " does not state its source";
     }
     for (const std::string& name : WorkCalendar::NamedCalendars()) {

@@ -20,7 +20,7 @@ static_assert(FromWeekDate({2025, 1, Monday}, WeekRule::Iso()) == sys_days{2024y
 static_assert(WeeksInWeekYear(2020, WeekRule::Iso()) == 53);
 static_assert([] {
     for (uint32_t x = 0; x < 7 * 54; ++x)
-        if (core::DivideBySeven(x) != x / 7) return false;
+        if (detail::DivideBySeven(x) != x / 7) return false;
     return true;
 }());
 

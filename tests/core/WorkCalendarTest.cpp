@@ -87,7 +87,7 @@ TEST(WorkCalendar, AnAllWeekendCalendarHasNoBusinessDays) {
     EXPECT_FALSE(never.IsBusinessDay(Day(2025, 12, 24)));
     for (int64_t n : {0, 1, -1}) {
         try {
-            never.AddBusinessDays(Day(2025, 12, 24), n);
+            static_cast<void>(never.AddBusinessDays(Day(2025, 12, 24), n));
             ADD_FAILURE() << n << ": no error";
         } catch (const std::domain_error& e) {
             EXPECT_NE(std::string(e.what()).find("no business days"), std::string::npos) << n << ": " << e.what();
@@ -116,27 +116,27 @@ TEST(WorkCalendar, DaysAndAnswersOutsideItsRangeAreOutOfRange) {
         std::function<void()> call;
         const char* says;
     } cases[] = {
-        {"a day past the years of std::chrono", [&] { list.IsBusinessDay(far); },
+        {"a day past the years of std::chrono", [&] { static_cast<void>(list.IsBusinessDay(far)); },
          "IsBusinessDay: the day 275760-09-13 lies outside this working calendar's range, -32767-01-01 to 32767-12-31"},
-        {"a count to it", [&] { list.BusinessDays(Day(2025, 1, 1), far); }, "BusinessDays: the day 275760-09-13"},
-        {"an inclusive count to it", [&] { list.BusinessDaysInclusive(far, Day(2025, 1, 1)); }, "275760-09-13"},
-        {"INT64_MAX business days", [&] { list.AddBusinessDays(Day(2025, 1, 1), kMax); },
+        {"a count to it", [&] { static_cast<void>(list.BusinessDays(Day(2025, 1, 1), far)); }, "BusinessDays: the day 275760-09-13"},
+        {"an inclusive count to it", [&] { static_cast<void>(list.BusinessDaysInclusive(far, Day(2025, 1, 1))); }, "275760-09-13"},
+        {"INT64_MAX business days", [&] { static_cast<void>(list.AddBusinessDays(Day(2025, 1, 1), kMax)); },
          "AddBusinessDays: 9223372036854775807 business days from 2025-01-01 lie outside"},
-        {"INT64_MIN business days", [&] { list.AddBusinessDays(Day(2025, 1, 1), kMin, BusinessDayConvention::Unadjusted); },
+        {"INT64_MIN business days", [&] { static_cast<void>(list.AddBusinessDays(Day(2025, 1, 1), kMin, BusinessDayConvention::Unadjusted)); },
          "-9223372036854775808 business days from 2025-01-01"},
-        {"a rule calendar before year 1", [&] { target.IsBusinessDay(Day(0, 12, 31)); },
+        {"a rule calendar before year 1", [&] { static_cast<void>(target.IsBusinessDay(Day(0, 12, 31))); },
          "the day 0000-12-31 lies outside this working calendar's range, 0001-01-01 to 9999-12-31"},
-        {"a step past 9999", [&] { target.AddBusinessDays(Day(9999, 12, 31), 1); }, "1 business days from 9999-12-31"},
-        {"a step before year 1", [&] { target.AddBusinessDays(Day(1, 1, 2), -1); }, "-1 business days from 0001-01-02"},
-        {"Following past the last day", [&] { lastDayOff.Adjust(year::max() / December / 31, BusinessDayConvention::Following); },
+        {"a step past 9999", [&] { static_cast<void>(target.AddBusinessDays(Day(9999, 12, 31), 1)); }, "1 business days from 9999-12-31"},
+        {"a step before year 1", [&] { static_cast<void>(target.AddBusinessDays(Day(1, 1, 2), -1)); }, "-1 business days from 0001-01-02"},
+        {"Following past the last day", [&] { static_cast<void>(lastDayOff.Adjust(year::max() / December / 31, BusinessDayConvention::Following)); },
          "Adjust: the business day asked for lies outside"},
-        {"INT_MAX months", [&] { target.AddMonths(Day(2025, 1, 31), std::numeric_limits<int>::max(), BusinessDayConvention::Following); },
+        {"INT_MAX months", [&] { static_cast<void>(target.AddMonths(Day(2025, 1, 31), std::numeric_limits<int>::max(), BusinessDayConvention::Following)); },
          "AddMonths: 2147483647 months from 2025-01-31 lie outside"},
-        {"INT_MIN years", [&] { target.AddYears(Day(2025, 1, 31), std::numeric_limits<int>::min(), BusinessDayConvention::Following); },
+        {"INT_MIN years", [&] { static_cast<void>(target.AddYears(Day(2025, 1, 31), std::numeric_limits<int>::min(), BusinessDayConvention::Following)); },
          "AddYears: -2147483648 years"},
-        {"8000 years", [&] { target.AddYears(Day(2025, 1, 31), 8000, BusinessDayConvention::Following); },
+        {"8000 years", [&] { static_cast<void>(target.AddYears(Day(2025, 1, 31), 8000, BusinessDayConvention::Following)); },
          "AddMonths: 96000 months from 2025-01-31"},
-        {"holidays up to year 10000", [&] { target.Holidays(Day(2025, 1, 1), Day(10000, 1, 1)); }, "Holidays: the day 10000-01-01"},
+        {"holidays up to year 10000", [&] { static_cast<void>(target.Holidays(Day(2025, 1, 1), Day(10000, 1, 1))); }, "Holidays: the day 10000-01-01"},
         {"a holiday in year 10000", [&] { WorkCalendar(target).AddHoliday(Day(10000, 1, 1)); }, "AddHolidays: the day 10000-01-01"},
         {"a holiday given past the years", [&] { WorkCalendar(std::vector<sys_days>{far}); }, "outside the years -32767 to 32767"},
     };
@@ -183,7 +183,7 @@ TEST(WorkCalendar, ConventionsAtTheEndsOfTheRangeAnswerWhereTheDaysInsideDecide)
         if (c.expected) {
             EXPECT_EQ(Iso(ends.Adjust(c.day, c.convention)), Iso(*c.expected)) << c.label;
         } else {
-            EXPECT_THROW(ends.Adjust(c.day, c.convention), std::out_of_range) << c.label;
+            EXPECT_THROW(static_cast<void>(ends.Adjust(c.day, c.convention)), std::out_of_range) << c.label;
         }
     }
     // The last business day of the range is at the end of its month.
@@ -354,7 +354,7 @@ TEST(ReadHolidays, NamesAndQuotesTheLineThatIsNoDate) {
     for (const Case& c : cases) {
         std::istringstream in("# Holidays\n2025-01-01\n" + std::string(c.line) + "\n2025-12-26\n");
         try {
-            WorkCalendar::ReadHolidays(in, "holidays.txt");
+            static_cast<void>(WorkCalendar::ReadHolidays(in, "holidays.txt"));
             ADD_FAILURE() << c.line << ": no error";
         } catch (const std::invalid_argument& e) {
             const std::string message = e.what();
@@ -379,7 +379,7 @@ TEST(ReadHolidays, ReadsAByteOrderMarkAndCrLfAndRefusesBytesThatAreNoTextByOffse
     for (const Case& c : cases) {
         std::istringstream in(c.text);
         try {
-            WorkCalendar::ReadHolidays(in, "bin.txt");
+            static_cast<void>(WorkCalendar::ReadHolidays(in, "bin.txt"));
             ADD_FAILURE() << c.says << ": no error";
         } catch (const std::invalid_argument& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.says, 0), 0u) << e.what();
@@ -390,7 +390,7 @@ TEST(ReadHolidays, ReadsAByteOrderMarkAndCrLfAndRefusesBytesThatAreNoTextByOffse
 TEST(ReadHolidays, QuotesTheStartOfALongLine) {
     std::istringstream in(std::string(5000, 'x'));
     try {
-        WorkCalendar::ReadHolidays(in, "holidays.txt");
+        static_cast<void>(WorkCalendar::ReadHolidays(in, "holidays.txt"));
         ADD_FAILURE() << "no error";
     } catch (const std::invalid_argument& e) {
         EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
@@ -414,7 +414,7 @@ TEST(ReadHolidays, AFailedReadIsAnErrorNotAShortList) {
     FailingBuffer buffer;
     std::istream in(&buffer);
     try {
-        WorkCalendar::ReadHolidays(in, "holidays.txt");
+        static_cast<void>(WorkCalendar::ReadHolidays(in, "holidays.txt"));
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "reading the holidays of holidays.txt failed after line 1");
@@ -425,7 +425,7 @@ class HolidayFile : public testing::FileFolder {
 protected:
     template <class Error>
     static std::string ErrorOf(const std::filesystem::path& file) {
-        return FileFolder::ErrorOf<Error>([](const std::filesystem::path& f) { WorkCalendar::ReadHolidayFile(f); }, file);
+        return FileFolder::ErrorOf<Error>([](const std::filesystem::path& f) { static_cast<void>(WorkCalendar::ReadHolidayFile(f)); }, file);
     }
 };
 

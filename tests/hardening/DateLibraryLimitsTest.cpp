@@ -20,7 +20,7 @@ TEST(NumberText, EveryFiniteNumberReadsBack) {
     for (double x : {max, -max, std::nextafter(max, 0.0), 1.797693134862315e308, 1e308, 123456789012345.0,
                      0.1, -2.5e-300}) {
         const std::string text = NumberToText(x);
-        ASSERT_NO_THROW(Val(text)) << text;
+        ASSERT_NO_THROW(static_cast<void>(Val(text))) << text;
         EXPECT_NEAR(Val(text), x, std::fabs(x) * 1e-14) << text;
         ASSERT_TRUE(TryNumberFromText(text)) << text;
     }

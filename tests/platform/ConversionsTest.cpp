@@ -28,10 +28,10 @@ TEST(Conversions, EveryKindToDate) {
     EXPECT_EQ(CDate(Variant(D(2003, 1, 6))), D(2003, 1, 6));
     EXPECT_EQ(CDate(Variant(true)), D(1899, 12, 29));
     EXPECT_EQ(CDate(Variant("1/1/2003")), D(2003, 1, 1));
-    EXPECT_EQ(KindOf([] { CDate(Variant("abc")); }), DateErrorKind::Conversion);
-    EXPECT_EQ(KindOf([] { CDate(Missing); }), DateErrorKind::Conversion);
-    EXPECT_EQ(KindOf([] { CDate(Variant::Null()); }), DateErrorKind::InvalidUseOfNull);
-    EXPECT_EQ(KindOf([] { CDate(Variant(1e9)); }), DateErrorKind::Range);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CDate(Variant("abc"))); }), DateErrorKind::Conversion);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CDate(Missing)); }), DateErrorKind::Conversion);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CDate(Variant::Null())); }), DateErrorKind::InvalidUseOfNull);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CDate(Variant(1e9))); }), DateErrorKind::Range);
 }
 
 TEST(Conversions, NumbersRoundHalfToEvenAndOverflowRatherThanWrap) {
@@ -41,13 +41,13 @@ TEST(Conversions, NumbersRoundHalfToEvenAndOverflowRatherThanWrap) {
     EXPECT_EQ(CInt(Variant("  17 ")), 17);
     EXPECT_EQ(CInt(Variant(32767)), 32767);
     EXPECT_EQ(CInt(Variant(D(1900, 1, 1))), 2);
-    EXPECT_EQ(KindOf([] { CInt(Variant(32768)); }), DateErrorKind::Overflow);
-    EXPECT_EQ(KindOf([] { CInt(Variant(-32768.6)); }), DateErrorKind::Overflow);
-    EXPECT_EQ(KindOf([] { CLng(Variant(3e9)); }), DateErrorKind::Overflow);
-    EXPECT_EQ(KindOf([] { CInt(Variant("12abc")); }), DateErrorKind::Conversion);
-    EXPECT_EQ(KindOf([] { CDbl(Variant::Null()); }), DateErrorKind::InvalidUseOfNull);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CInt(Variant(32768))); }), DateErrorKind::Overflow);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CInt(Variant(-32768.6))); }), DateErrorKind::Overflow);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CLng(Variant(3e9))); }), DateErrorKind::Overflow);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CInt(Variant("12abc"))); }), DateErrorKind::Conversion);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CDbl(Variant::Null())); }), DateErrorKind::InvalidUseOfNull);
     EXPECT_EQ(ToInteger16(-32768), -32768);
-    EXPECT_EQ(KindOf([] { ToInteger16(32768); }), DateErrorKind::Overflow);
+    EXPECT_EQ(KindOf([] { static_cast<void>(ToInteger16(32768)); }), DateErrorKind::Overflow);
 }
 
 // A null character pointer is no text; it fails as the library's own conversion error, which the
@@ -66,8 +66,8 @@ TEST(Conversions, TextsOfEveryKind) {
     EXPECT_EQ(CStr(Variant(1e20)), "1E+20");
     EXPECT_EQ(CStr(Variant(D(2024, 2, 29))), "2/29/2024");
     EXPECT_EQ(CStr(Variant(true)), "True");
-    EXPECT_EQ(KindOf([] { CStr(Variant::Null()); }), DateErrorKind::InvalidUseOfNull);
-    EXPECT_EQ(KindOf([] { CStr(Missing); }), DateErrorKind::Conversion);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CStr(Variant::Null())); }), DateErrorKind::InvalidUseOfNull);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CStr(Missing)); }), DateErrorKind::Conversion);
 }
 
 TEST(Conversions, NumberTextsArePlainDecimals) {
@@ -85,7 +85,7 @@ TEST(Conversions, BooleansFromWordsAndNumbers) {
     EXPECT_FALSE(CBool(Variant("false")));
     EXPECT_TRUE(CBool(Variant(-1)));
     EXPECT_FALSE(CBool(Variant()));
-    EXPECT_EQ(KindOf([] { CBool(Variant("maybe")); }), DateErrorKind::Conversion);
+    EXPECT_EQ(KindOf([] { static_cast<void>(CBool(Variant("maybe"))); }), DateErrorKind::Conversion);
 }
 
 TEST(Variant, KindsAndAccess) {
@@ -98,7 +98,7 @@ TEST(Variant, KindsAndAccess) {
     EXPECT_EQ(Variant(D(2003, 1, 1)).Kind(), VariantKind::Date);
     EXPECT_EQ(Variant(int16_t{5}), Variant(int16_t{5}));
     EXPECT_FALSE(Variant(int16_t{5}) == Variant(5));
-    EXPECT_EQ(KindOf([] { Variant(5).Integer(); }), DateErrorKind::Conversion);
+    EXPECT_EQ(KindOf([] { static_cast<void>(Variant(5).Integer()); }), DateErrorKind::Conversion);
 }
 
 }  // namespace

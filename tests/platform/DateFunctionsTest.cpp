@@ -26,7 +26,7 @@ TEST(DateFunctions, WeekdayCountsFromTheFirstDayOfTheWeek) {
     EXPECT_EQ(Weekday(D(2003, 3, 5), 0), 3);
     for (int bad : {-1, 8, 100}) {
         try {
-            Weekday(D(2003, 3, 5), bad);
+            static_cast<void>(Weekday(D(2003, 3, 5), bad));
             ADD_FAILURE() << bad;
         } catch (const DateError& e) {
             EXPECT_EQ(e.Kind(), DateErrorKind::InvalidArgument);
@@ -58,10 +58,10 @@ TEST(DateFunctions, DateAddStepsDaysWeeksMonthsAndYears) {
     for (const Case& c : cases) {
         EXPECT_EQ(DateAdd(c.interval, c.number, c.from), c.expected) << c.interval << " " << c.number;
     }
-    EXPECT_THROW(DateAdd("d", 1, D(9999, 12, 31)), DateError);
-    EXPECT_THROW(DateAdd("yyyy", -1, D(100, 6, 1)), DateError);
-    EXPECT_THROW(DateAdd("x", 1, D(2003, 1, 1)), DateError);
-    EXPECT_THROW(DateAdd("d", 1e300, D(2003, 1, 1)), DateError);
+    EXPECT_THROW(static_cast<void>(DateAdd("d", 1, D(9999, 12, 31))), DateError);
+    EXPECT_THROW(static_cast<void>(DateAdd("yyyy", -1, D(100, 6, 1))), DateError);
+    EXPECT_THROW(static_cast<void>(DateAdd("x", 1, D(2003, 1, 1))), DateError);
+    EXPECT_THROW(static_cast<void>(DateAdd("d", 1e300, D(2003, 1, 1))), DateError);
 }
 
 TEST(DateFunctions, DateDiffCountsBoundaries) {
@@ -90,7 +90,7 @@ TEST(DateFunctions, DateDiffCountsBoundaries) {
     for (const Case& c : cases) {
         EXPECT_EQ(DateDiff(c.interval, c.a, c.b, c.firstDay), c.expected) << c.interval;
     }
-    EXPECT_THROW(DateDiff("ww", D(2003, 1, 1), D(2003, 2, 1), 8), DateError);
+    EXPECT_THROW(static_cast<void>(DateDiff("ww", D(2003, 1, 1), D(2003, 2, 1), 8)), DateError);
 }
 
 TEST(DateFunctions, DatePartWeekOfYearUnderEachFirstWeekRule) {
@@ -138,8 +138,8 @@ TEST(DateFunctions, DateSerialCarriesMonthsAndDays) {
     EXPECT_EQ(DateSerial(2003, 1, 32), D(2003, 2, 1));
     EXPECT_EQ(DateSerial(9999, 13, 0), D(9999, 12, 31));
     EXPECT_EQ(DateSerial(3, 1, 1), D(2003, 1, 1));
-    EXPECT_THROW(DateSerial(9999, 13, 1), DateError);
-    EXPECT_THROW(DateSerial(100, 1, 0), DateError);
+    EXPECT_THROW(static_cast<void>(DateSerial(9999, 13, 1)), DateError);
+    EXPECT_THROW(static_cast<void>(DateSerial(100, 1, 0)), DateError);
 }
 
 TEST(DateFunctions, TheClockCanBePinned) {
@@ -185,7 +185,7 @@ TEST(DateFunctions, NamesAreEnglish) {
     EXPECT_EQ(WeekdayName(7, true), "Sat");
     EXPECT_EQ(MonthName(9), "September");
     EXPECT_EQ(MonthName(1, true), "Jan");
-    EXPECT_THROW(MonthName(13), DateError);
+    EXPECT_THROW(static_cast<void>(MonthName(13)), DateError);
 }
 
 }  // namespace

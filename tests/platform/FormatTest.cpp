@@ -68,8 +68,8 @@ TEST(Format, NoPatternGivesTheDefaultText) {
     EXPECT_EQ(Format(Variant(1.5)), "1.5");
     EXPECT_EQ(Format(Variant(true)), "True");
     EXPECT_EQ(Format(Variant::Null(), "dddd"), "");
-    EXPECT_THROW(Format(Missing, "dddd"), DateError);
-    EXPECT_THROW(Format(Variant(D(2024, 1, 1)), "dddd", 9), DateError);
+    EXPECT_THROW(static_cast<void>(Format(Missing, "dddd")), DateError);
+    EXPECT_THROW(static_cast<void>(Format(Variant(D(2024, 1, 1)), "dddd", 9)), DateError);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(TextToDate, RejectsTextsThatAreNoDate) {
         EXPECT_FALSE(IsDate(text)) << text;
         EXPECT_FALSE(TryDateFromText(text)) << text;
         try {
-            DateFromText(text);
+            static_cast<void>(DateFromText(text));
             ADD_FAILURE() << "\"" << text << "\" was read as a date";
         } catch (const DateError& e) {
             EXPECT_EQ(e.Kind(), DateErrorKind::Conversion) << text;
@@ -67,7 +67,7 @@ TEST(TextToDate, YearsOutsideTheRangeAreRangeErrors) {
     for (const char* text : {"1/1/0099", "12/31/0050", "1/1/0000"}) {
         EXPECT_FALSE(IsDate(text)) << text;
         try {
-            DateFromText(text);
+            static_cast<void>(DateFromText(text));
             ADD_FAILURE() << text;
         } catch (const DateError& e) {
             EXPECT_EQ(e.Kind(), DateErrorKind::Range) << text;

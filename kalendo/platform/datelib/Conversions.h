@@ -25,26 +25,26 @@ namespace kalendo {
 // date value, to the second.
 
 // The date a text denotes; std::nullopt when it denotes none (never throws, never hangs).
-KALENDO_DATELIB_EXPORT std::optional<DateValue> TryDateFromText(std::string_view text);
+[[nodiscard]] KALENDO_DATELIB_EXPORT std::optional<DateValue> TryDateFromText(std::string_view text);
 // The date a text denotes; a conversion error when it denotes none, a range error outside the range.
-KALENDO_DATELIB_EXPORT DateValue DateFromText(std::string_view text);
+[[nodiscard]] KALENDO_DATELIB_EXPORT DateValue DateFromText(std::string_view text);
 // The default text of a date.
-KALENDO_DATELIB_EXPORT std::string DateToText(DateValue date);
+[[nodiscard]] KALENDO_DATELIB_EXPORT std::string DateToText(DateValue date);
 // The plain text of a number: up to 15 significant digits, no trailing zeros ("1.5", "-7", "1E+20").
-KALENDO_DATELIB_EXPORT std::string NumberToText(double number);
+[[nodiscard]] KALENDO_DATELIB_EXPORT std::string NumberToText(double number);
 // The number a whole text denotes (blanks around it allowed); std::nullopt when it is no number.
-KALENDO_DATELIB_EXPORT std::optional<double> TryNumberFromText(std::string_view text);
+[[nodiscard]] KALENDO_DATELIB_EXPORT std::optional<double> TryNumberFromText(std::string_view text);
 
 // Conversions of a Variant. Null is an invalid use of null (except CStr of Null, also an error);
 // Missing is a conversion error; Empty is 0, the empty text or day 0.
-KALENDO_DATELIB_EXPORT DateValue CDate(const Variant& value);
-KALENDO_DATELIB_EXPORT double CDbl(const Variant& value);
-KALENDO_DATELIB_EXPORT int16_t CInt(const Variant& value);   // rounds half to even; overflow outside -32768..32767
-KALENDO_DATELIB_EXPORT int32_t CLng(const Variant& value);   // rounds half to even; overflow outside the 32-bit range
-KALENDO_DATELIB_EXPORT bool CBool(const Variant& value);
-KALENDO_DATELIB_EXPORT std::string CStr(const Variant& value);
+[[nodiscard]] KALENDO_DATELIB_EXPORT DateValue CDate(const Variant& value);
+[[nodiscard]] KALENDO_DATELIB_EXPORT double CDbl(const Variant& value);
+[[nodiscard]] KALENDO_DATELIB_EXPORT int16_t CInt(const Variant& value);   // rounds half to even; overflow outside -32768..32767
+[[nodiscard]] KALENDO_DATELIB_EXPORT int32_t CLng(const Variant& value);   // rounds half to even; overflow outside the 32-bit range
+[[nodiscard]] KALENDO_DATELIB_EXPORT bool CBool(const Variant& value);
+[[nodiscard]] KALENDO_DATELIB_EXPORT std::string CStr(const Variant& value);
 
 // Checked narrowing to the 16-bit integer of the date library; overflow when it does not fit.
-KALENDO_DATELIB_EXPORT int16_t ToInteger16(int64_t value);
+[[nodiscard]] KALENDO_DATELIB_EXPORT int16_t ToInteger16(int64_t value);
 
 }  // namespace kalendo

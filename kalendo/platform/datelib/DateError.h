@@ -16,12 +16,12 @@ enum class DateErrorKind {
     InvalidUseOfNull  // a null value where a value is needed
 };
 
-KALENDO_DATELIB_EXPORT const char* DateErrorKindName(DateErrorKind kind);
+[[nodiscard]] KALENDO_DATELIB_EXPORT const char* DateErrorKindName(DateErrorKind kind);
 
 class KALENDO_DATELIB_EXPORT DateError : public std::runtime_error {
 public:
     DateError(DateErrorKind kind, const std::string& message);
-    DateErrorKind Kind() const noexcept { return kind_; }
+    [[nodiscard]] DateErrorKind Kind() const noexcept { return kind_; }
 
 private:
     DateErrorKind kind_;

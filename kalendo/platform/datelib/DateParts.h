@@ -21,7 +21,7 @@ DateParts SplitDate(DateValue date);
 // The weekday code (1 Sunday ... 7 Saturday) a week-start argument stands for: 1 to 7 as given, 0
 // the regional first day of the week; anything else is an invalid-argument error that names
 // `parameter`. Every layer that takes a week start reads it here.
-KALENDO_DATELIB_EXPORT int32_t ResolveWeekStart(int32_t code, const char* parameter);
+[[nodiscard]] KALENDO_DATELIB_EXPORT int32_t ResolveWeekStart(int32_t code, const char* parameter);
 // The same check without reading the regional day: an invalid-argument error outside 0 to 7.
 KALENDO_DATELIB_EXPORT void RequireWeekStart(int32_t code, const char* parameter);
 

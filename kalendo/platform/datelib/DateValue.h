@@ -53,7 +53,7 @@ public:
     [[nodiscard]] DateValue DateOnly() const noexcept;  // midnight of DayNumber()
 
     // Moves by a (possibly fractional) number of days; a range error when the result leaves the range.
-    DateValue AddDays(double days) const;
+    [[nodiscard]] DateValue AddDays(double days) const;
     DateValue operator+(double days) const { return AddDays(days); }
     DateValue operator-(double days) const { return AddDays(-days); }
     double operator-(DateValue other) const { return linear_ - other.linear_; }

@@ -12,7 +12,7 @@ namespace kalendo {
 
 enum class VariantKind { Missing, Empty, Null, Integer, Long, Double, Date, Boolean, String };
 
-KALENDO_DATELIB_EXPORT const char* VariantKindName(VariantKind kind);
+[[nodiscard]] KALENDO_DATELIB_EXPORT const char* VariantKindName(VariantKind kind);
 
 // A value that carries its own kind. Missing stands for an optional argument the caller left
 // out; Integer is 16-bit, Long 32-bit. A default-constructed Variant is Empty.
@@ -32,19 +32,19 @@ public:
     static Variant MissingValue() { return Variant(MissingTag{}); }
     static Variant Null() { return Variant(NullTag{}); }
 
-    VariantKind Kind() const { return static_cast<VariantKind>(value_.index()); }
-    bool IsMissing() const { return Kind() == VariantKind::Missing; }
-    bool IsEmpty() const { return Kind() == VariantKind::Empty; }
-    bool IsNull() const { return Kind() == VariantKind::Null; }
-    bool IsNumber() const;  // Integer, Long or Double
+    [[nodiscard]] VariantKind Kind() const { return static_cast<VariantKind>(value_.index()); }
+    [[nodiscard]] bool IsMissing() const { return Kind() == VariantKind::Missing; }
+    [[nodiscard]] bool IsEmpty() const { return Kind() == VariantKind::Empty; }
+    [[nodiscard]] bool IsNull() const { return Kind() == VariantKind::Null; }
+    [[nodiscard]] bool IsNumber() const;  // Integer, Long or Double
 
     // Direct access for a caller that has checked the kind; any other kind is a conversion error.
-    int16_t Integer() const;
-    int32_t Long() const;
-    double Double() const;
-    DateValue Date() const;
-    bool Boolean() const;
-    const std::string& String() const;
+    [[nodiscard]] int16_t Integer() const;
+    [[nodiscard]] int32_t Long() const;
+    [[nodiscard]] double Double() const;
+    [[nodiscard]] DateValue Date() const;
+    [[nodiscard]] bool Boolean() const;
+    [[nodiscard]] const std::string& String() const;
 
     // Same kind and same value (texts compared exactly).
     friend bool operator==(const Variant& a, const Variant& b) { return a.value_ == b.value_; }
