@@ -39,11 +39,11 @@ QString MonthView::accessibleCellName(int cell) const {
     const QString day = holiday.isEmpty() ? named : tr("%1, %2", "a day's date, the name of its holiday").arg(named, holiday);
     // A week of another year than the day's says so: "Monday, 30 December 2024, week 1 of 2025".
     const WeekDate week = month_->WeekOf(month_->CellDay(cell));
-    if (week.weekYear == date.year()) return tr("%1, week %2", "a day's date, its week number").arg(day).arg(week.week);
+    // Its numbers in the locale's digits, as the date's: one name never mixes two kinds.
+    const QString number = locale().toString(week.week);
+    if (week.weekYear == date.year()) return tr("%1, week %2", "a day's date, its week number").arg(day, number);
     return tr("%1, week %2 of %3", "a day's date, its week number, the week's year")
-        .arg(day)
-        .arg(week.week)
-        .arg(week.weekYear);
+        .arg(day, number, Year(locale(), week.weekYear));
 }
 
 QString MonthView::accessibleColumnName(int column) const {
