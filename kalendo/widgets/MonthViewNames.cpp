@@ -8,7 +8,7 @@ namespace kalendo::widgets {
 
 namespace {
 
-// Years as a date shows them: no group separator ("2003", not "2,003").
+// Years as a date shows them, in the locale's digits: no group separator ("2003", not "2,003").
 QString Year(const QLocale& locale, int year) {
     QLocale plain = locale;
     plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
@@ -46,6 +46,12 @@ QString MonthView::accessibleCellName(int cell) const {
         .arg(day, number, Year(locale(), week.weekYear));
 }
 
+QString MonthView::weekYearText(int row) const {
+    if (!month_) return {};
+    const int weekYear = month_->RowWeek(row).weekYear;
+    return weekYear == static_cast<int>(month_->Shown().year()) ? QString() : Year(locale(), weekYear);
+}
+
 QString MonthView::accessibleColumnName(int column) const {
     if (!month_) return {};
     return locale().dayName(static_cast<int>(month_->ColumnWeekday(column).iso_encoding()), QLocale::LongFormat);
@@ -53,10 +59,10 @@ QString MonthView::accessibleColumnName(int column) const {
 
 QString MonthView::accessibleRowName(int row) const {
     if (!month_) return {};
-    const int week = month_->RowWeek(row).week;
+    const QString week = locale().toString(month_->RowWeek(row).week);
     const QString weekYear = weekYearText(row);
     if (weekYear.isEmpty()) return tr("Week %1", "a row's week number").arg(week);
-    return tr("Week %1 of %2", "a row's week number, the week's year").arg(week).arg(weekYear);
+    return tr("Week %1 of %2", "a row's week number, the week's year").arg(week, weekYear);
 }
 
 QString MonthView::accessibleWeekHeaderName() const { return tr("Week", "the week-number column, to a screen reader"); }
