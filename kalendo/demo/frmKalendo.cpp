@@ -129,21 +129,27 @@ void frmKalendo::Design() {
 }
 
 // What each calculation button computes, for assistive technology: the captions are the names
-// of the operations, and after a click their results.
+// of the operations, and after a click their results. The texts are marked for the catalogues
+// and translated when they are given.
 void frmKalendo::DescribeButtons() {
     const auto describe = [](forms::CommandButton& button, const char* what) {
         button.setAccessibleDescription(QCoreApplication::translate("kalendo::demo", what));
     };
-    describe(Command2, "Shows the week number of the second date, weeks from Monday");
-    describe(Command3, "Shows the day of the year of the second date, counted from the first day of its week-year");
-    describe(Command11, "Shows the age from the second date to today, in years and months");
-    describe(Command4, "Shows the last day of the second date's month");
-    describe(Command5, "Shows how many Mondays the second date's month has");
-    describe(Command10, "Shows the first day of the second date's week-year, weeks from Monday");
-    describe(Command6, "Shows the Monday that begins the second date's week");
-    describe(Command7, "Shows the Sunday that ends the second date's week");
-    describe(Command9, "Shows whether the second date's year is a leap year");
-    describe(Command8, "Fills the list beside it with the weeks of the second date's year");
+    describe(Command2,
+             QT_TRANSLATE_NOOP("kalendo::demo", "Shows the week number of the second date, weeks from Monday"));
+    describe(Command3,
+             QT_TRANSLATE_NOOP("kalendo::demo", "Shows the day of the year of the second date, counted from the first day of its week-year"));
+    describe(Command11,
+             QT_TRANSLATE_NOOP("kalendo::demo", "Shows the age from the second date to today, in years and months"));
+    describe(Command4, QT_TRANSLATE_NOOP("kalendo::demo", "Shows the last day of the second date's month"));
+    describe(Command5, QT_TRANSLATE_NOOP("kalendo::demo", "Shows how many Mondays the second date's month has"));
+    describe(Command10,
+             QT_TRANSLATE_NOOP("kalendo::demo", "Shows the first day of the second date's week-year, weeks from Monday"));
+    describe(Command6, QT_TRANSLATE_NOOP("kalendo::demo", "Shows the Monday that begins the second date's week"));
+    describe(Command7, QT_TRANSLATE_NOOP("kalendo::demo", "Shows the Sunday that ends the second date's week"));
+    describe(Command9, QT_TRANSLATE_NOOP("kalendo::demo", "Shows whether the second date's year is a leap year"));
+    describe(Command8,
+             QT_TRANSLATE_NOOP("kalendo::demo", "Fills the list beside it with the weeks of the second date's year"));
     Combo1.setAccessibleName(QCoreApplication::translate("kalendo::demo", "Weeks of the year"));
 }
 

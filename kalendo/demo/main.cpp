@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kalendo/Translations.h"
 #include "kalendo/demo/frmKalendo.h"
 #include "kalendo/platform/forms/Application.h"
 #include "kalendo/platform/forms/SharedForm.h"
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     kalendo::forms::Application application(argc, argv);
+    // What the windows say to assistive technology comes in the user's language; the texts they
+    // show are their own and stay as they are.
+    kalendo::installTranslator(application);
     g_frmKalendo->Show();
     return kalendo::forms::Application::exec();
 }

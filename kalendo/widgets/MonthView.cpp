@@ -235,12 +235,6 @@ QString MonthView::weekText(int row) const {
 
 QString MonthView::weekHeaderText() const { return tr("Wk", "the header of the week-number column"); }
 
-QString MonthView::weekYearText(int row) const {
-    if (!month_) return {};
-    const int weekYear = month_->RowWeek(row).weekYear;
-    return weekYear == static_cast<int>(month_->Shown().year()) ? QString() : QString::number(weekYear);
-}
-
 MonthView::Colors MonthView::colors() const {
     const QPalette& p = palette();
     const QColor cell = p.color(QPalette::Base);

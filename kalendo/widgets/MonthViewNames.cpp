@@ -8,7 +8,7 @@ namespace kalendo::widgets {
 
 namespace {
 
-// Years as a date shows them: no group separator ("2003", not "2,003").
+// Years as a date shows them, in the locale's digits: no group separator ("2003", not "2,003").
 QString Year(const QLocale& locale, int year) {
     QLocale plain = locale;
     plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
@@ -39,11 +39,17 @@ QString MonthView::accessibleCellName(int cell) const {
     const QString day = holiday.isEmpty() ? named : tr("%1, %2", "a day's date, the name of its holiday").arg(named, holiday);
     // A week of another year than the day's says so: "Monday, 30 December 2024, week 1 of 2025".
     const WeekDate week = month_->WeekOf(month_->CellDay(cell));
-    if (week.weekYear == date.year()) return tr("%1, week %2", "a day's date, its week number").arg(day).arg(week.week);
+    // Its numbers in the locale's digits, as the date's: one name never mixes two kinds.
+    const QString number = locale().toString(week.week);
+    if (week.weekYear == date.year()) return tr("%1, week %2", "a day's date, its week number").arg(day, number);
     return tr("%1, week %2 of %3", "a day's date, its week number, the week's year")
-        .arg(day)
-        .arg(week.week)
-        .arg(week.weekYear);
+        .arg(day, number, Year(locale(), week.weekYear));
+}
+
+QString MonthView::weekYearText(int row) const {
+    if (!month_) return {};
+    const int weekYear = month_->RowWeek(row).weekYear;
+    return weekYear == static_cast<int>(month_->Shown().year()) ? QString() : Year(locale(), weekYear);
 }
 
 QString MonthView::accessibleColumnName(int column) const {
@@ -53,10 +59,10 @@ QString MonthView::accessibleColumnName(int column) const {
 
 QString MonthView::accessibleRowName(int row) const {
     if (!month_) return {};
-    const int week = month_->RowWeek(row).week;
+    const QString week = locale().toString(month_->RowWeek(row).week);
     const QString weekYear = weekYearText(row);
     if (weekYear.isEmpty()) return tr("Week %1", "a row's week number").arg(week);
-    return tr("Week %1 of %2", "a row's week number, the week's year").arg(week).arg(weekYear);
+    return tr("Week %1 of %2", "a row's week number, the week's year").arg(week, weekYear);
 }
 
 QString MonthView::accessibleWeekHeaderName() const { return tr("Week", "the week-number column, to a screen reader"); }

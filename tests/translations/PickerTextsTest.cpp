@@ -23,3 +23,24 @@ TEST_F(PickerUnderCatalogue, KeepsItsFixedTexts) {
 }
 
 }  // namespace kalendo::test
+
+namespace kalendo::test {
+
+// Under the user's German locale (the test PickerHeardInGerman runs this under LANG=de_DE.UTF-8),
+// the catalogue the demo installs for that locale makes the picker say its controls in German,
+// while the texts it shows stay its own.
+TEST_F(PickerUnderCatalogue, SaysItsControlsInTheUsersLanguage) {
+    if (QLocale().language() != QLocale::German) GTEST_SKIP() << "runs under LANG=de_DE.UTF-8 (test PickerHeardInGerman)";
+    QTranslator* german = installTranslator(*QCoreApplication::instance());
+    ASSERT_NE(german, nullptr);
+    frmCalendar& form = Open(CivilDay(2003, 9, 24) + kTestTime, {.ShowTime = true, .ShowWeeks = true});
+    EXPECT_EQ(form.cmbMonth.accessibleName(), QStringLiteral("Monat"));
+    EXPECT_EQ(form.txtHours.accessibleName(), QStringLiteral("Stunden"));
+    EXPECT_EQ(form.lblDate(42).accessibleName(), QStringLiteral("Zu heute wechseln; angezeigt: Mittwoch, 24. September 2003"));
+    EXPECT_EQ(form.grdDays.weekHeaderText(), QStringLiteral("Wk"));
+    EXPECT_EQ(form.lblDate(42).Caption().rfind("[Today]   ", 0), 0u) << form.lblDate(42).Caption();
+    QCoreApplication::removeTranslator(german);
+    delete german;
+}
+
+}  // namespace kalendo::test

@@ -10,8 +10,8 @@
 #include "kalendo/DateEdit.h"
 
 // Under each catalogue, the widgets made with that language's locale show and say their texts in
-// it: what a screen reader reads of a day reads as the language writes it, and a refused text is
-// explained in it.
+// it: what a screen reader reads of a day reads as the language writes it, its week number in the
+// date's digits (Arabic-Indic ones in Egyptian Arabic), and a refused text is explained in it.
 
 namespace {
 
@@ -48,7 +48,7 @@ const WidgetTexts kTexts[] = {
      "日付", "カレンダーを開く", "「abc」は日付ではありません。"},
     {"zh_CN", "下个月", "2025年六月", "2025年6月5日星期四，第23周", "2024年12月30日星期一，2025年第1周",
      "日期", "打开日历", "“abc”不是日期。"},
-    {"ar_EG", "الشهر التالي", "يونيو ٢٠٢٥", "الخميس، ٥ يونيو ٢٠٢٥، الأسبوع 23", "الاثنين، ٣٠ ديسمبر ٢٠٢٤، الأسبوع 1 من 2025",
+    {"ar_EG", "الشهر التالي", "يونيو ٢٠٢٥", "الخميس، ٥ يونيو ٢٠٢٥، الأسبوع ٢٣", "الاثنين، ٣٠ ديسمبر ٢٠٢٤، الأسبوع ١ من ٢٠٢٥",
      "التاريخ", "فتح التقويم", "«abc» ليس تاريخًا."},
     {"he_IL", "החודש הבא", "יוני 2025", "יום חמישי, 5 ביוני 2025, שבוע 23", "יום שני, 30 בדצמבר 2024, שבוע 1 של 2025",
      "תאריך", "פתיחת לוח השנה", "„abc” אינו תאריך."},

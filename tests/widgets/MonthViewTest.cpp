@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 #include <chrono>
 #include <ostream>
@@ -193,6 +194,11 @@ TEST_F(MonthViewTest, ItsOwnLocale) {
     EXPECT_EQ(owner.view.accessibleColumnName(6), "Sonntag");
     owner.view.setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
     EXPECT_EQ(owner.view.cellText(Selected()), QString::fromUtf8("\u0661\u0660"));
+    // A spoken name writes its week number in the date's digits: one name, one kind of digits.
+    const QString name = owner.view.accessibleCellName(Selected());
+    EXPECT_TRUE(name.endsWith(QString::fromUtf8("\u0667"))) << name.toStdString();
+    EXPECT_FALSE(name.contains(QRegularExpression(QStringLiteral("[0-9]")))) << name.toStdString();
+    EXPECT_EQ(owner.view.accessibleRowName(Selected() / 7), QStringLiteral("Week ") + QString::fromUtf8("\u0667"));
     owner.view.setHorizontalHeaderFormat(QCalendarWidget::LongDayNames);
     EXPECT_EQ(owner.view.dayText(0), QLocale(QLocale::Arabic, QLocale::Egypt).dayName(1, QLocale::LongFormat));
     EXPECT_NE(QLocale().language(), QLocale::German) << "the locale is the program's";

@@ -64,6 +64,156 @@
     </message>
 </context>
 <context>
+    <name>kalendo::demo</name>
+    <message>
+        <source>Date, limited to a year</source>
+        <translation>Datum, auf ein Jahr beschränkt</translation>
+    </message>
+    <message>
+        <source>Calendar for the date limited to a year</source>
+        <translation>Kalender für das auf ein Jahr beschränkte Datum</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Calendar for the date</source>
+        <translation>Kalender für das Datum</translation>
+    </message>
+    <message>
+        <source>Shows the week number of the second date, weeks from Monday</source>
+        <translation>Zeigt die Kalenderwoche des zweiten Datums, Wochen ab Montag</translation>
+    </message>
+    <message>
+        <source>Shows the day of the year of the second date, counted from the first day of its week-year</source>
+        <translation>Zeigt den Tag im Jahr des zweiten Datums, gezählt ab dem ersten Tag seines Wochenjahres</translation>
+    </message>
+    <message>
+        <source>Shows the age from the second date to today, in years and months</source>
+        <translation>Zeigt das Alter vom zweiten Datum bis heute, in Jahren und Monaten</translation>
+    </message>
+    <message>
+        <source>Shows the last day of the second date&apos;s month</source>
+        <translation>Zeigt den letzten Tag des Monats des zweiten Datums</translation>
+    </message>
+    <message>
+        <source>Shows how many Mondays the second date&apos;s month has</source>
+        <translation>Zeigt, wie viele Montage der Monat des zweiten Datums hat</translation>
+    </message>
+    <message>
+        <source>Shows the first day of the second date&apos;s week-year, weeks from Monday</source>
+        <translation>Zeigt den ersten Tag des Wochenjahres des zweiten Datums, Wochen ab Montag</translation>
+    </message>
+    <message>
+        <source>Shows the Monday that begins the second date&apos;s week</source>
+        <translation>Zeigt den Montag, mit dem die Woche des zweiten Datums beginnt</translation>
+    </message>
+    <message>
+        <source>Shows the Sunday that ends the second date&apos;s week</source>
+        <translation>Zeigt den Sonntag, mit dem die Woche des zweiten Datums endet</translation>
+    </message>
+    <message>
+        <source>Shows whether the second date&apos;s year is a leap year</source>
+        <translation>Zeigt, ob das Jahr des zweiten Datums ein Schaltjahr ist</translation>
+    </message>
+    <message>
+        <source>Fills the list beside it with the weeks of the second date&apos;s year</source>
+        <translation>Füllt die Liste daneben mit den Wochen des Jahres des zweiten Datums</translation>
+    </message>
+    <message>
+        <source>Weeks of the year</source>
+        <translation>Wochen des Jahres</translation>
+    </message>
+    <message>
+        <source>%1 weeks; %2</source>
+        <translation>%1 Wochen; %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalendo::picker</name>
+    <message>
+        <source>Shows %1</source>
+        <translation>Zeigt %1</translation>
+    </message>
+    <message>
+        <source>Go to today; shown: %1</source>
+        <translation>Zu heute wechseln; angezeigt: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not a time of day: %1 run from 00 to %2</source>
+        <translation>Keine Uhrzeit: Werte für %1 reichen von 00 bis %2</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Click to go to today</source>
+        <translation>Klicken, um zu heute zu wechseln</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Increase hours</source>
+        <translation>Stunden erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease hours</source>
+        <translation>Stunden verringern</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Increase minutes</source>
+        <translation>Minuten erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease minutes</source>
+        <translation>Minuten verringern</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Increase seconds</source>
+        <translation>Sekunden erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease seconds</source>
+        <translation>Sekunden verringern</translation>
+    </message>
+</context>
+<context>
     <name>kalendo::widgets::MonthView</name>
     <message>
         <source>Wk</source>
@@ -109,6 +259,11 @@
         <source>Today</source>
         <comment>the cell of today&apos;s date</comment>
         <translation>Heute</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a day&apos;s date, the name of its holiday</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,156 @@
     </message>
 </context>
 <context>
+    <name>kalendo::demo</name>
+    <message>
+        <source>Date, limited to a year</source>
+        <translation>Fecha, limitada a un año</translation>
+    </message>
+    <message>
+        <source>Calendar for the date limited to a year</source>
+        <translation>Calendario de la fecha limitada a un año</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Calendar for the date</source>
+        <translation>Calendario de la fecha</translation>
+    </message>
+    <message>
+        <source>Shows the week number of the second date, weeks from Monday</source>
+        <translation>Muestra el número de semana de la segunda fecha, semanas a partir del lunes</translation>
+    </message>
+    <message>
+        <source>Shows the day of the year of the second date, counted from the first day of its week-year</source>
+        <translation>Muestra el día del año de la segunda fecha, contado desde el primer día de su año de semanas</translation>
+    </message>
+    <message>
+        <source>Shows the age from the second date to today, in years and months</source>
+        <translation>Muestra la edad desde la segunda fecha hasta hoy, en años y meses</translation>
+    </message>
+    <message>
+        <source>Shows the last day of the second date&apos;s month</source>
+        <translation>Muestra el último día del mes de la segunda fecha</translation>
+    </message>
+    <message>
+        <source>Shows how many Mondays the second date&apos;s month has</source>
+        <translation>Muestra cuántos lunes tiene el mes de la segunda fecha</translation>
+    </message>
+    <message>
+        <source>Shows the first day of the second date&apos;s week-year, weeks from Monday</source>
+        <translation>Muestra el primer día del año de semanas de la segunda fecha, semanas a partir del lunes</translation>
+    </message>
+    <message>
+        <source>Shows the Monday that begins the second date&apos;s week</source>
+        <translation>Muestra el lunes con el que empieza la semana de la segunda fecha</translation>
+    </message>
+    <message>
+        <source>Shows the Sunday that ends the second date&apos;s week</source>
+        <translation>Muestra el domingo con el que termina la semana de la segunda fecha</translation>
+    </message>
+    <message>
+        <source>Shows whether the second date&apos;s year is a leap year</source>
+        <translation>Muestra si el año de la segunda fecha es bisiesto</translation>
+    </message>
+    <message>
+        <source>Fills the list beside it with the weeks of the second date&apos;s year</source>
+        <translation>Llena la lista de al lado con las semanas del año de la segunda fecha</translation>
+    </message>
+    <message>
+        <source>Weeks of the year</source>
+        <translation>Semanas del año</translation>
+    </message>
+    <message>
+        <source>%1 weeks; %2</source>
+        <translation>%1 semanas; %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalendo::picker</name>
+    <message>
+        <source>Shows %1</source>
+        <translation>Muestra %1</translation>
+    </message>
+    <message>
+        <source>Go to today; shown: %1</source>
+        <translation>Ir a hoy; se muestra: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not a time of day: %1 run from 00 to %2</source>
+        <translation>No es una hora válida: las %1 van de 00 a %2</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Click to go to today</source>
+        <translation>Haga clic para ir a hoy</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Increase hours</source>
+        <translation>Aumentar las horas</translation>
+    </message>
+    <message>
+        <source>Decrease hours</source>
+        <translation>Disminuir las horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Increase minutes</source>
+        <translation>Aumentar los minutos</translation>
+    </message>
+    <message>
+        <source>Decrease minutes</source>
+        <translation>Disminuir los minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Increase seconds</source>
+        <translation>Aumentar los segundos</translation>
+    </message>
+    <message>
+        <source>Decrease seconds</source>
+        <translation>Disminuir los segundos</translation>
+    </message>
+</context>
+<context>
     <name>kalendo::widgets::MonthView</name>
     <message>
         <source>Wk</source>
@@ -109,6 +259,11 @@
         <source>Today</source>
         <comment>the cell of today&apos;s date</comment>
         <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a day&apos;s date, the name of its holiday</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,156 @@
     </message>
 </context>
 <context>
+    <name>kalendo::demo</name>
+    <message>
+        <source>Date, limited to a year</source>
+        <translation>Date, limitée à une année</translation>
+    </message>
+    <message>
+        <source>Calendar for the date limited to a year</source>
+        <translation>Calendrier de la date limitée à une année</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Calendar for the date</source>
+        <translation>Calendrier de la date</translation>
+    </message>
+    <message>
+        <source>Shows the week number of the second date, weeks from Monday</source>
+        <translation>Affiche le numéro de semaine de la deuxième date, semaines commençant le lundi</translation>
+    </message>
+    <message>
+        <source>Shows the day of the year of the second date, counted from the first day of its week-year</source>
+        <translation>Affiche le jour de l’année de la deuxième date, compté depuis le premier jour de son année de semaines</translation>
+    </message>
+    <message>
+        <source>Shows the age from the second date to today, in years and months</source>
+        <translation>Affiche l’âge de la deuxième date à aujourd’hui, en années et en mois</translation>
+    </message>
+    <message>
+        <source>Shows the last day of the second date&apos;s month</source>
+        <translation>Affiche le dernier jour du mois de la deuxième date</translation>
+    </message>
+    <message>
+        <source>Shows how many Mondays the second date&apos;s month has</source>
+        <translation>Affiche le nombre de lundis du mois de la deuxième date</translation>
+    </message>
+    <message>
+        <source>Shows the first day of the second date&apos;s week-year, weeks from Monday</source>
+        <translation>Affiche le premier jour de l’année de semaines de la deuxième date, semaines commençant le lundi</translation>
+    </message>
+    <message>
+        <source>Shows the Monday that begins the second date&apos;s week</source>
+        <translation>Affiche le lundi qui commence la semaine de la deuxième date</translation>
+    </message>
+    <message>
+        <source>Shows the Sunday that ends the second date&apos;s week</source>
+        <translation>Affiche le dimanche qui termine la semaine de la deuxième date</translation>
+    </message>
+    <message>
+        <source>Shows whether the second date&apos;s year is a leap year</source>
+        <translation>Indique si l’année de la deuxième date est bissextile</translation>
+    </message>
+    <message>
+        <source>Fills the list beside it with the weeks of the second date&apos;s year</source>
+        <translation>Remplit la liste voisine avec les semaines de l’année de la deuxième date</translation>
+    </message>
+    <message>
+        <source>Weeks of the year</source>
+        <translation>Semaines de l’année</translation>
+    </message>
+    <message>
+        <source>%1 weeks; %2</source>
+        <translation>%1 semaines ; %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalendo::picker</name>
+    <message>
+        <source>Shows %1</source>
+        <translation>Affiche %1</translation>
+    </message>
+    <message>
+        <source>Go to today; shown: %1</source>
+        <translation>Aller à aujourd’hui ; affiché : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Not a time of day: %1 run from 00 to %2</source>
+        <translation>Heure invalide : les %1 vont de 00 à %2</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Click to go to today</source>
+        <translation>Cliquez pour aller à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Increase hours</source>
+        <translation>Augmenter les heures</translation>
+    </message>
+    <message>
+        <source>Decrease hours</source>
+        <translation>Diminuer les heures</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Increase minutes</source>
+        <translation>Augmenter les minutes</translation>
+    </message>
+    <message>
+        <source>Decrease minutes</source>
+        <translation>Diminuer les minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Increase seconds</source>
+        <translation>Augmenter les secondes</translation>
+    </message>
+    <message>
+        <source>Decrease seconds</source>
+        <translation>Diminuer les secondes</translation>
+    </message>
+</context>
+<context>
     <name>kalendo::widgets::MonthView</name>
     <message>
         <source>Wk</source>
@@ -109,6 +259,11 @@
         <source>Today</source>
         <comment>the cell of today&apos;s date</comment>
         <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a day&apos;s date, the name of its holiday</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

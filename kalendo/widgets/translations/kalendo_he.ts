@@ -64,6 +64,156 @@
     </message>
 </context>
 <context>
+    <name>kalendo::demo</name>
+    <message>
+        <source>Date, limited to a year</source>
+        <translation>תאריך, מוגבל לשנה אחת</translation>
+    </message>
+    <message>
+        <source>Calendar for the date limited to a year</source>
+        <translation>לוח שנה לתאריך המוגבל לשנה אחת</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <source>Calendar for the date</source>
+        <translation>לוח שנה לתאריך</translation>
+    </message>
+    <message>
+        <source>Shows the week number of the second date, weeks from Monday</source>
+        <translation>מציג את מספר השבוע של התאריך השני, שבועות שמתחילים ביום שני</translation>
+    </message>
+    <message>
+        <source>Shows the day of the year of the second date, counted from the first day of its week-year</source>
+        <translation>מציג את היום בשנה של התאריך השני, בספירה מהיום הראשון של שנת השבועות שלו</translation>
+    </message>
+    <message>
+        <source>Shows the age from the second date to today, in years and months</source>
+        <translation>מציג את הגיל מהתאריך השני עד היום, בשנים ובחודשים</translation>
+    </message>
+    <message>
+        <source>Shows the last day of the second date&apos;s month</source>
+        <translation>מציג את היום האחרון בחודש של התאריך השני</translation>
+    </message>
+    <message>
+        <source>Shows how many Mondays the second date&apos;s month has</source>
+        <translation>מציג כמה ימי שני יש בחודש של התאריך השני</translation>
+    </message>
+    <message>
+        <source>Shows the first day of the second date&apos;s week-year, weeks from Monday</source>
+        <translation>מציג את היום הראשון בשנת השבועות של התאריך השני, שבועות שמתחילים ביום שני</translation>
+    </message>
+    <message>
+        <source>Shows the Monday that begins the second date&apos;s week</source>
+        <translation>מציג את יום שני שבו מתחיל השבוע של התאריך השני</translation>
+    </message>
+    <message>
+        <source>Shows the Sunday that ends the second date&apos;s week</source>
+        <translation>מציג את יום ראשון שבו מסתיים השבוע של התאריך השני</translation>
+    </message>
+    <message>
+        <source>Shows whether the second date&apos;s year is a leap year</source>
+        <translation>מציג אם השנה של התאריך השני היא שנה מעוברת</translation>
+    </message>
+    <message>
+        <source>Fills the list beside it with the weeks of the second date&apos;s year</source>
+        <translation>ממלא את הרשימה שלצידו בשבועות של השנה של התאריך השני</translation>
+    </message>
+    <message>
+        <source>Weeks of the year</source>
+        <translation>שבועות השנה</translation>
+    </message>
+    <message>
+        <source>%1 weeks; %2</source>
+        <translation>מספר שבועות: %1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalendo::picker</name>
+    <message>
+        <source>Shows %1</source>
+        <translation>מוצג: %1</translation>
+    </message>
+    <message>
+        <source>Go to today; shown: %1</source>
+        <translation>מעבר להיום; מוצג: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not a time of day: %1 run from 00 to %2</source>
+        <translation>אין זו שעה תקינה: %1 הן מ-00 עד %2</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>החודש הקודם</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>החודש הבא</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>חודש</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>השנה הקודמת</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>השנה הבאה</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>שנה</translation>
+    </message>
+    <message>
+        <source>Click to go to today</source>
+        <translation>יש ללחוץ כדי לעבור להיום</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>שעות</translation>
+    </message>
+    <message>
+        <source>Increase hours</source>
+        <translation>הגדלת השעות</translation>
+    </message>
+    <message>
+        <source>Decrease hours</source>
+        <translation>הקטנת השעות</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>דקות</translation>
+    </message>
+    <message>
+        <source>Increase minutes</source>
+        <translation>הגדלת הדקות</translation>
+    </message>
+    <message>
+        <source>Decrease minutes</source>
+        <translation>הקטנת הדקות</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>שניות</translation>
+    </message>
+    <message>
+        <source>Increase seconds</source>
+        <translation>הגדלת השניות</translation>
+    </message>
+    <message>
+        <source>Decrease seconds</source>
+        <translation>הקטנת השניות</translation>
+    </message>
+</context>
+<context>
     <name>kalendo::widgets::MonthView</name>
     <message>
         <source>Wk</source>
@@ -109,6 +259,11 @@
         <source>Today</source>
         <comment>the cell of today&apos;s date</comment>
         <translation>היום</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a day&apos;s date, the name of its holiday</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

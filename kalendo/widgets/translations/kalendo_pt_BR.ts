@@ -64,6 +64,156 @@
     </message>
 </context>
 <context>
+    <name>kalendo::demo</name>
+    <message>
+        <source>Date, limited to a year</source>
+        <translation>Data, limitada a um ano</translation>
+    </message>
+    <message>
+        <source>Calendar for the date limited to a year</source>
+        <translation>Calendário da data limitada a um ano</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Calendar for the date</source>
+        <translation>Calendário da data</translation>
+    </message>
+    <message>
+        <source>Shows the week number of the second date, weeks from Monday</source>
+        <translation>Mostra o número da semana da segunda data, semanas a partir de segunda-feira</translation>
+    </message>
+    <message>
+        <source>Shows the day of the year of the second date, counted from the first day of its week-year</source>
+        <translation>Mostra o dia do ano da segunda data, contado a partir do primeiro dia do seu ano de semanas</translation>
+    </message>
+    <message>
+        <source>Shows the age from the second date to today, in years and months</source>
+        <translation>Mostra a idade da segunda data até hoje, em anos e meses</translation>
+    </message>
+    <message>
+        <source>Shows the last day of the second date&apos;s month</source>
+        <translation>Mostra o último dia do mês da segunda data</translation>
+    </message>
+    <message>
+        <source>Shows how many Mondays the second date&apos;s month has</source>
+        <translation>Mostra quantas segundas-feiras tem o mês da segunda data</translation>
+    </message>
+    <message>
+        <source>Shows the first day of the second date&apos;s week-year, weeks from Monday</source>
+        <translation>Mostra o primeiro dia do ano de semanas da segunda data, semanas a partir de segunda-feira</translation>
+    </message>
+    <message>
+        <source>Shows the Monday that begins the second date&apos;s week</source>
+        <translation>Mostra a segunda-feira que inicia a semana da segunda data</translation>
+    </message>
+    <message>
+        <source>Shows the Sunday that ends the second date&apos;s week</source>
+        <translation>Mostra o domingo que encerra a semana da segunda data</translation>
+    </message>
+    <message>
+        <source>Shows whether the second date&apos;s year is a leap year</source>
+        <translation>Mostra se o ano da segunda data é bissexto</translation>
+    </message>
+    <message>
+        <source>Fills the list beside it with the weeks of the second date&apos;s year</source>
+        <translation>Preenche a lista ao lado com as semanas do ano da segunda data</translation>
+    </message>
+    <message>
+        <source>Weeks of the year</source>
+        <translation>Semanas do ano</translation>
+    </message>
+    <message>
+        <source>%1 weeks; %2</source>
+        <translation>%1 semanas; %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalendo::picker</name>
+    <message>
+        <source>Shows %1</source>
+        <translation>Mostra %1</translation>
+    </message>
+    <message>
+        <source>Go to today; shown: %1</source>
+        <translation>Ir para hoje; mostrado: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not a time of day: %1 run from 00 to %2</source>
+        <translation>Horário inválido: as %1 vão de 00 a %2</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Click to go to today</source>
+        <translation>Clique para ir para hoje</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Increase hours</source>
+        <translation>Aumentar as horas</translation>
+    </message>
+    <message>
+        <source>Decrease hours</source>
+        <translation>Diminuir as horas</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Increase minutes</source>
+        <translation>Aumentar os minutos</translation>
+    </message>
+    <message>
+        <source>Decrease minutes</source>
+        <translation>Diminuir os minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Increase seconds</source>
+        <translation>Aumentar os segundos</translation>
+    </message>
+    <message>
+        <source>Decrease seconds</source>
+        <translation>Diminuir os segundos</translation>
+    </message>
+</context>
+<context>
     <name>kalendo::widgets::MonthView</name>
     <message>
         <source>Wk</source>
@@ -109,6 +259,11 @@
         <source>Today</source>
         <comment>the cell of today&apos;s date</comment>
         <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a day&apos;s date, the name of its holiday</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,156 @@
     </message>
 </context>
 <context>
+    <name>kalendo::demo</name>
+    <message>
+        <source>Date, limited to a year</source>
+        <translation>Дата в пределах одного года</translation>
+    </message>
+    <message>
+        <source>Calendar for the date limited to a year</source>
+        <translation>Календарь для даты в пределах одного года</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Calendar for the date</source>
+        <translation>Календарь для даты</translation>
+    </message>
+    <message>
+        <source>Shows the week number of the second date, weeks from Monday</source>
+        <translation>Показывает номер недели второй даты, недели с понедельника</translation>
+    </message>
+    <message>
+        <source>Shows the day of the year of the second date, counted from the first day of its week-year</source>
+        <translation>Показывает день года второй даты, считая от первого дня её недельного года</translation>
+    </message>
+    <message>
+        <source>Shows the age from the second date to today, in years and months</source>
+        <translation>Показывает возраст от второй даты до сегодняшнего дня в годах и месяцах</translation>
+    </message>
+    <message>
+        <source>Shows the last day of the second date&apos;s month</source>
+        <translation>Показывает последний день месяца второй даты</translation>
+    </message>
+    <message>
+        <source>Shows how many Mondays the second date&apos;s month has</source>
+        <translation>Показывает, сколько понедельников в месяце второй даты</translation>
+    </message>
+    <message>
+        <source>Shows the first day of the second date&apos;s week-year, weeks from Monday</source>
+        <translation>Показывает первый день недельного года второй даты, недели с понедельника</translation>
+    </message>
+    <message>
+        <source>Shows the Monday that begins the second date&apos;s week</source>
+        <translation>Показывает понедельник, с которого начинается неделя второй даты</translation>
+    </message>
+    <message>
+        <source>Shows the Sunday that ends the second date&apos;s week</source>
+        <translation>Показывает воскресенье, которым заканчивается неделя второй даты</translation>
+    </message>
+    <message>
+        <source>Shows whether the second date&apos;s year is a leap year</source>
+        <translation>Показывает, является ли год второй даты високосным</translation>
+    </message>
+    <message>
+        <source>Fills the list beside it with the weeks of the second date&apos;s year</source>
+        <translation>Заполняет соседний список неделями года второй даты</translation>
+    </message>
+    <message>
+        <source>Weeks of the year</source>
+        <translation>Недели года</translation>
+    </message>
+    <message>
+        <source>%1 weeks; %2</source>
+        <translation>Недель: %1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalendo::picker</name>
+    <message>
+        <source>Shows %1</source>
+        <translation>Показано: %1</translation>
+    </message>
+    <message>
+        <source>Go to today; shown: %1</source>
+        <translation>Перейти к сегодняшнему дню; показано: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not a time of day: %1 run from 00 to %2</source>
+        <translation>Недопустимое время: %1 — от 00 до %2</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Следующий месяц</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Следующий год</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Click to go to today</source>
+        <translation>Щёлкните, чтобы перейти к сегодняшнему дню</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>Increase hours</source>
+        <translation>Увеличить часы</translation>
+    </message>
+    <message>
+        <source>Decrease hours</source>
+        <translation>Уменьшить часы</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <source>Increase minutes</source>
+        <translation>Увеличить минуты</translation>
+    </message>
+    <message>
+        <source>Decrease minutes</source>
+        <translation>Уменьшить минуты</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Increase seconds</source>
+        <translation>Увеличить секунды</translation>
+    </message>
+    <message>
+        <source>Decrease seconds</source>
+        <translation>Уменьшить секунды</translation>
+    </message>
+</context>
+<context>
     <name>kalendo::widgets::MonthView</name>
     <message>
         <source>Wk</source>
@@ -109,6 +259,11 @@
         <source>Today</source>
         <comment>the cell of today&apos;s date</comment>
         <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a day&apos;s date, the name of its holiday</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

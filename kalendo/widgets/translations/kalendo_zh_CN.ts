@@ -64,6 +64,156 @@
     </message>
 </context>
 <context>
+    <name>kalendo::demo</name>
+    <message>
+        <source>Date, limited to a year</source>
+        <translation>日期（限一年内）</translation>
+    </message>
+    <message>
+        <source>Calendar for the date limited to a year</source>
+        <translation>限一年内日期的日历</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Calendar for the date</source>
+        <translation>日期的日历</translation>
+    </message>
+    <message>
+        <source>Shows the week number of the second date, weeks from Monday</source>
+        <translation>显示第二个日期的周数，每周从星期一开始</translation>
+    </message>
+    <message>
+        <source>Shows the day of the year of the second date, counted from the first day of its week-year</source>
+        <translation>显示第二个日期是一年中的第几天，从其周年的第一天算起</translation>
+    </message>
+    <message>
+        <source>Shows the age from the second date to today, in years and months</source>
+        <translation>显示从第二个日期到今天的年龄，以年和月计</translation>
+    </message>
+    <message>
+        <source>Shows the last day of the second date&apos;s month</source>
+        <translation>显示第二个日期所在月份的最后一天</translation>
+    </message>
+    <message>
+        <source>Shows how many Mondays the second date&apos;s month has</source>
+        <translation>显示第二个日期所在月份有几个星期一</translation>
+    </message>
+    <message>
+        <source>Shows the first day of the second date&apos;s week-year, weeks from Monday</source>
+        <translation>显示第二个日期所在周年的第一天，每周从星期一开始</translation>
+    </message>
+    <message>
+        <source>Shows the Monday that begins the second date&apos;s week</source>
+        <translation>显示第二个日期所在周开始的星期一</translation>
+    </message>
+    <message>
+        <source>Shows the Sunday that ends the second date&apos;s week</source>
+        <translation>显示第二个日期所在周结束的星期日</translation>
+    </message>
+    <message>
+        <source>Shows whether the second date&apos;s year is a leap year</source>
+        <translation>显示第二个日期所在年份是否为闰年</translation>
+    </message>
+    <message>
+        <source>Fills the list beside it with the weeks of the second date&apos;s year</source>
+        <translation>用第二个日期所在年份的各周填充旁边的列表</translation>
+    </message>
+    <message>
+        <source>Weeks of the year</source>
+        <translation>一年中的各周</translation>
+    </message>
+    <message>
+        <source>%1 weeks; %2</source>
+        <translation>%1周；%2</translation>
+    </message>
+</context>
+<context>
+    <name>kalendo::picker</name>
+    <message>
+        <source>Shows %1</source>
+        <translation>显示：%1</translation>
+    </message>
+    <message>
+        <source>Go to today; shown: %1</source>
+        <translation>转到今天；显示：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Not a time of day: %1 run from 00 to %2</source>
+        <translation>不是有效时间：%1的范围是00到%2</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年份</translation>
+    </message>
+    <message>
+        <source>Click to go to today</source>
+        <translation>单击转到今天</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Increase hours</source>
+        <translation>增加小时</translation>
+    </message>
+    <message>
+        <source>Decrease hours</source>
+        <translation>减少小时</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Increase minutes</source>
+        <translation>增加分钟</translation>
+    </message>
+    <message>
+        <source>Decrease minutes</source>
+        <translation>减少分钟</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Increase seconds</source>
+        <translation>增加秒</translation>
+    </message>
+    <message>
+        <source>Decrease seconds</source>
+        <translation>减少秒</translation>
+    </message>
+</context>
+<context>
     <name>kalendo::widgets::MonthView</name>
     <message>
         <source>Wk</source>
@@ -109,6 +259,11 @@
         <source>Today</source>
         <comment>the cell of today&apos;s date</comment>
         <translation>今天</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a day&apos;s date, the name of its holiday</comment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 </TS>
