@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <chrono>
+#include <utility>
 
 #include "kalendo/calendar/PickerAccessible.h"
 #include "kalendo/calendar/PickerTexts.h"
@@ -61,6 +62,8 @@ uint32_t MonthGridView::CellBackColor(int cell) const {
 uint32_t MonthGridView::CellForeColor(int cell) const {
     return Month() && Month()->InMonth(cell) ? forms::Black : forms::Red;
 }
+
+QString MonthGridView::spoken(QString name) const { return LatinDigits(std::move(name)); }
 
 QString MonthGridView::cellText(int cell) const {
     const auto& month = Month();

@@ -59,6 +59,8 @@ public:
     Colors colors() const override;
     // The picker's grid is told as a table, with its row and column headers.
     bool accessibleAsTable() const override { return true; }
+    // Its numbers are read back through the date library, in Latin digits: so are they spoken.
+    QString spoken(QString name) const override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

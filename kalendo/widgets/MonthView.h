@@ -115,6 +115,9 @@ public:
     QString accessibleRowName(int row) const;
     QString accessibleWeekHeaderName() const;
     QString accessibleCellDescription(int cell) const;
+    // A name as it is spoken, as the locale writes it; a view whose numbers keep one kind of
+    // digits whatever the locale (the picker's Latin ones) turns them here.
+    virtual QString spoken(QString name) const { return name; }
     // Whether a screen reader is told of a table (role Table, cells Cell) rather than a list of
     // days (role List, items ListItem); the table and cell interfaces are there either way. A
     // list by default: Orca reads all seven days of a table's row on every move to another row,

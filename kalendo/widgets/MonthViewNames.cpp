@@ -20,9 +20,10 @@ QString Year(const QLocale& locale, int year) {
 QString MonthView::accessibleTableName() const {
     if (!month_) return {};
     const std::chrono::year_month shown = month_->Shown();
-    return tr("%1 %2", "the shown month's name, its year")
-        .arg(locale().standaloneMonthName(static_cast<int>(static_cast<unsigned>(shown.month())), QLocale::LongFormat),
-             Year(locale(), static_cast<int>(shown.year())));
+    return spoken(tr("%1 %2", "the shown month's name, its year")
+                      .arg(locale().standaloneMonthName(static_cast<int>(static_cast<unsigned>(shown.month())),
+                                                        QLocale::LongFormat),
+                           Year(locale(), static_cast<int>(shown.year()))));
 }
 
 QString MonthView::accessibleCellName(int cell) const {
@@ -41,9 +42,9 @@ QString MonthView::accessibleCellName(int cell) const {
     const WeekDate week = month_->WeekOf(month_->CellDay(cell));
     // Its numbers in the locale's digits, as the date's: one name never mixes two kinds.
     const QString number = locale().toString(week.week);
-    if (week.weekYear == date.year()) return tr("%1, week %2", "a day's date, its week number").arg(day, number);
-    return tr("%1, week %2 of %3", "a day's date, its week number, the week's year")
-        .arg(day, number, Year(locale(), week.weekYear));
+    if (week.weekYear == date.year()) return spoken(tr("%1, week %2", "a day's date, its week number").arg(day, number));
+    return spoken(tr("%1, week %2 of %3", "a day's date, its week number, the week's year")
+                      .arg(day, number, Year(locale(), week.weekYear)));
 }
 
 QString MonthView::weekYearText(int row) const {
@@ -61,8 +62,8 @@ QString MonthView::accessibleRowName(int row) const {
     if (!month_) return {};
     const QString week = locale().toString(month_->RowWeek(row).week);
     const QString weekYear = weekYearText(row);
-    if (weekYear.isEmpty()) return tr("Week %1", "a row's week number").arg(week);
-    return tr("Week %1 of %2", "a row's week number, the week's year").arg(week, weekYear);
+    if (weekYear.isEmpty()) return spoken(tr("Week %1", "a row's week number").arg(week));
+    return spoken(tr("Week %1 of %2", "a row's week number, the week's year").arg(week, weekYear));
 }
 
 QString MonthView::accessibleWeekHeaderName() const { return tr("Week", "the week-number column, to a screen reader"); }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,15 @@ TEST_F(LatinDigits, InThePickerAndTheDemoUnderAnArabicLocale) {
         Open(CivilDay(2003, 3, 15) + kTestTime, {.ShowTime = true, .ShowYear = true, .ShowWeeks = true});
     EXPECT_EQ(OtherDigits(form), std::vector<std::string>{});
     EXPECT_NE(form.lblDate(42).Caption().find("2003"), std::string::npos) << form.lblDate(42).Caption();
+    // What the grid says of its month, days and weeks: Latin digits too.
+    const picker::MonthGridView& grid = form.grdDays;
+    std::vector<QString> spoken{grid.accessibleTableName()};
+    for (int cell = 0; cell < MonthModel::kCells; ++cell) spoken.push_back(grid.accessibleCellName(cell));
+    for (int row = 0; row < MonthModel::kRows; ++row) spoken.push_back(grid.accessibleRowName(row));
+    for (const QString& name : spoken) {
+        EXPECT_FALSE(std::any_of(name.begin(), name.end(), [](QChar c) { return c.isDigit() && (c < u'0' || c > u'9'); }))
+            << name.toStdString();
+    }
 
     demo = std::make_unique<frmKalendo>();
     demo->Show();
