@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "kalendo/WidgetsExport.h"
+
 class QCoreApplication;
 class QTranslator;
 
@@ -18,6 +20,6 @@ namespace kalendo {
 //
 //   QApplication app(argc, argv);
 //   kalendo::installTranslator(app);  // the system's language, QLocale()
-QTranslator* installTranslator(QCoreApplication& app, const QLocale& locale = QLocale());
+KALENDO_WIDGETS_EXPORT QTranslator* installTranslator(QCoreApplication& app, const QLocale& locale = QLocale());
 
 }  // namespace kalendo
