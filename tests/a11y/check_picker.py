@@ -11,20 +11,7 @@ import pyatspi
 from gi.repository import GLib
 
 from atspi_checks import application, check, failures, wait_for, walk
-
-
-def find(root, role, name=None):
-    for acc in walk(root):
-        try:
-            if acc.getRoleName() == role and (name is None or acc.name == name):
-                return acc
-        except Exception:
-            pass
-    return None
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
+from atspi_steps import find, keys
 
 
 def focused_cell(table):
