@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <cmath>
 #include <mutex>
 
@@ -24,9 +23,7 @@ std::optional<int> TimeField::Value() const {
 
 void TimeField::Refuse() {
     refused_ = true;
-    setAccessibleDescription(QCoreApplication::translate("kalendo::picker", "Not a time of day: %1 run from 00 to %2")
-                                 .arg(accessibleName().toLower())
-                                 .arg(last_));
+    setAccessibleDescription(refusal_.arg(last_));
 }
 
 void TimeField::Changed() {

@@ -20,6 +20,9 @@ public:
     // The whole number from 0 to Last that the field holds, if it holds one.
     std::optional<int> Value() const;
 
+    // The reason told when the field's value is refused, its %1 the field's last value: a whole
+    // sentence for each field, as languages inflect the field's name in it.
+    void SetRefusal(const QString& reason) { refusal_ = reason; }
     bool Refused() const { return refused_; }
     // Marks the field's value as refused and says why.
     void Refuse();
@@ -28,6 +31,7 @@ private:
     void Changed();
 
     int last_;
+    QString refusal_;
     bool refused_ = false;
 };
 

@@ -39,8 +39,10 @@ void DesignArrowPair(forms::ControlArray<picker::ArrowButton>& pair, frmCalendar
 }
 
 void DesignTimeField(picker::TimeField& field, double left, forms::CommandButton& up, forms::CommandButton& down,
-                     int fieldTab, int buttonTab, const QString& name, const QString& upName, const QString& downName) {
+                     int fieldTab, int buttonTab, const QString& name, const QString& upName, const QString& downName,
+                     const QString& refusal) {
     field.setAccessibleName(name);
+    field.SetRefusal(refusal);
     up.setAccessibleName(upName);
     down.setAccessibleName(downName);
     QFont font(QStringLiteral("Arial"));
@@ -132,15 +134,18 @@ void frmCalendar::DesignTime() {
     Label3.SetCaption(" Time: ");
     DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 7, 8, QCoreApplication::translate("kalendo::picker", "Hours"),
                     QCoreApplication::translate("kalendo::picker", "Increase hours"),
-                    QCoreApplication::translate("kalendo::picker", "Decrease hours"));
+                    QCoreApplication::translate("kalendo::picker", "Decrease hours"),
+                    QCoreApplication::translate("kalendo::picker", "Not a time of day: hours run from 00 to %1"));
     DesignTimeField(txtMin, 1380, cmdUpMin, cmdDownMin, 10, 11,
                     QCoreApplication::translate("kalendo::picker", "Minutes"),
                     QCoreApplication::translate("kalendo::picker", "Increase minutes"),
-                    QCoreApplication::translate("kalendo::picker", "Decrease minutes"));
+                    QCoreApplication::translate("kalendo::picker", "Decrease minutes"),
+                    QCoreApplication::translate("kalendo::picker", "Not a time of day: minutes run from 00 to %1"));
     DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 13, 14,
                     QCoreApplication::translate("kalendo::picker", "Seconds"),
                     QCoreApplication::translate("kalendo::picker", "Increase seconds"),
-                    QCoreApplication::translate("kalendo::picker", "Decrease seconds"));
+                    QCoreApplication::translate("kalendo::picker", "Decrease seconds"),
+                    QCoreApplication::translate("kalendo::picker", "Not a time of day: seconds run from 00 to %1"));
 }
 
 void frmCalendar::WireEvents() {

@@ -88,6 +88,11 @@ TEST_F(PickerHeard, ARefusedTimeSaysWhyAndStaysForCorrecting) {
     EXPECT_EQ(Text(Of(form.txtHours), QAccessible::Description), "Not a time of day: hours run from 00 to 23");
     form.txtHours.SetText("09");
     EXPECT_EQ(Text(Of(form.txtHours), QAccessible::Description), "");
+    form.txtSec.SetText("60");
+    Click(form.cmdSelect);
+    EXPECT_EQ(QApplication::focusWidget(), &form.txtSec);
+    EXPECT_EQ(Text(Of(form.txtSec), QAccessible::Description), "Not a time of day: seconds run from 00 to 59");
+    form.txtSec.SetText("59");
     Click(form.cmdSelect);
     EXPECT_FALSE(form.isVisible());
 }

@@ -39,6 +39,10 @@ TEST_F(PickerUnderCatalogue, SaysItsControlsInTheUsersLanguage) {
     EXPECT_EQ(form.lblDate(42).accessibleName(), QStringLiteral("Zu heute wechseln; angezeigt: Mittwoch, 24. September 2003"));
     EXPECT_EQ(form.grdDays.weekHeaderText(), QStringLiteral("Wk"));
     EXPECT_EQ(form.lblDate(42).Caption().rfind("[Today]   ", 0), 0u) << form.lblDate(42).Caption();
+    // The reason for a refused time is a whole German sentence, its noun capitalised.
+    form.txtMin.SetText("60");
+    Click(form.cmdSelect);
+    EXPECT_EQ(form.txtMin.accessibleDescription(), QStringLiteral("Keine Uhrzeit: Minuten reichen von 00 bis 59"));
     QCoreApplication::removeTranslator(german);
     delete german;
 }

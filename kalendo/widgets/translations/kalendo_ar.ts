@@ -145,10 +145,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Not a time of day: %1 run from 00 to %2</source>
-        <translation>ليس وقتًا صحيحًا: %1 من 00 إلى %2</translation>
-    </message>
-    <message>
         <source>Previous month</source>
         <translation>الشهر السابق</translation>
     </message>
@@ -211,6 +207,18 @@
     <message>
         <source>Decrease seconds</source>
         <translation>إنقاص الثواني</translation>
+    </message>
+    <message>
+        <source>Not a time of day: hours run from 00 to %1</source>
+        <translation>ليس وقتًا صحيحًا: الساعات من 00 إلى %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: minutes run from 00 to %1</source>
+        <translation>ليس وقتًا صحيحًا: الدقائق من 00 إلى %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: seconds run from 00 to %1</source>
+        <translation>ليس وقتًا صحيحًا: الثواني من 00 إلى %1</translation>
     </message>
 </context>
 <context>

@@ -145,10 +145,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Not a time of day: %1 run from 00 to %2</source>
-        <translation>Keine Uhrzeit: Werte für %1 reichen von 00 bis %2</translation>
-    </message>
-    <message>
         <source>Previous month</source>
         <translation>Vorheriger Monat</translation>
     </message>
@@ -211,6 +207,18 @@
     <message>
         <source>Decrease seconds</source>
         <translation>Sekunden verringern</translation>
+    </message>
+    <message>
+        <source>Not a time of day: hours run from 00 to %1</source>
+        <translation>Keine Uhrzeit: Stunden reichen von 00 bis %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: minutes run from 00 to %1</source>
+        <translation>Keine Uhrzeit: Minuten reichen von 00 bis %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: seconds run from 00 to %1</source>
+        <translation>Keine Uhrzeit: Sekunden reichen von 00 bis %1</translation>
     </message>
 </context>
 <context>

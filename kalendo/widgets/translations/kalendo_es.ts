@@ -145,10 +145,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Not a time of day: %1 run from 00 to %2</source>
-        <translation>No es una hora válida: las %1 van de 00 a %2</translation>
-    </message>
-    <message>
         <source>Previous month</source>
         <translation>Mes anterior</translation>
     </message>
@@ -211,6 +207,18 @@
     <message>
         <source>Decrease seconds</source>
         <translation>Disminuir los segundos</translation>
+    </message>
+    <message>
+        <source>Not a time of day: hours run from 00 to %1</source>
+        <translation>No es una hora válida: las horas van de 00 a %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: minutes run from 00 to %1</source>
+        <translation>No es una hora válida: los minutos van de 00 a %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: seconds run from 00 to %1</source>
+        <translation>No es una hora válida: los segundos van de 00 a %1</translation>
     </message>
 </context>
 <context>

@@ -145,10 +145,6 @@
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>Not a time of day: %1 run from 00 to %2</source>
-        <translation>Heure invalide : les %1 vont de 00 à %2</translation>
-    </message>
-    <message>
         <source>Previous month</source>
         <translation>Mois précédent</translation>
     </message>
@@ -211,6 +207,18 @@
     <message>
         <source>Decrease seconds</source>
         <translation>Diminuer les secondes</translation>
+    </message>
+    <message>
+        <source>Not a time of day: hours run from 00 to %1</source>
+        <translation>Heure invalide : les heures vont de 00 à %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: minutes run from 00 to %1</source>
+        <translation>Heure invalide : les minutes vont de 00 à %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: seconds run from 00 to %1</source>
+        <translation>Heure invalide : les secondes vont de 00 à %1</translation>
     </message>
 </context>
 <context>

@@ -145,10 +145,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Not a time of day: %1 run from 00 to %2</source>
-        <translation>אין זו שעה תקינה: %1 הן מ-00 עד %2</translation>
-    </message>
-    <message>
         <source>Previous month</source>
         <translation>החודש הקודם</translation>
     </message>
@@ -211,6 +207,18 @@
     <message>
         <source>Decrease seconds</source>
         <translation>הקטנת השניות</translation>
+    </message>
+    <message>
+        <source>Not a time of day: hours run from 00 to %1</source>
+        <translation>אין זו שעה תקינה: השעות הן מ-00 עד %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: minutes run from 00 to %1</source>
+        <translation>אין זו שעה תקינה: הדקות הן מ-00 עד %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: seconds run from 00 to %1</source>
+        <translation>אין זו שעה תקינה: השניות הן מ-00 עד %1</translation>
     </message>
 </context>
 <context>

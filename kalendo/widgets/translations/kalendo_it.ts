@@ -145,10 +145,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Not a time of day: %1 run from 00 to %2</source>
-        <translation>Orario non valido: le %1 vanno da 00 a %2</translation>
-    </message>
-    <message>
         <source>Previous month</source>
         <translation>Mese precedente</translation>
     </message>
@@ -211,6 +207,18 @@
     <message>
         <source>Decrease seconds</source>
         <translation>Diminuisci i secondi</translation>
+    </message>
+    <message>
+        <source>Not a time of day: hours run from 00 to %1</source>
+        <translation>Orario non valido: le ore vanno da 00 a %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: minutes run from 00 to %1</source>
+        <translation>Orario non valido: i minuti vanno da 00 a %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: seconds run from 00 to %1</source>
+        <translation>Orario non valido: i secondi vanno da 00 a %1</translation>
     </message>
 </context>
 <context>

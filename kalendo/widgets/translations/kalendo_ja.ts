@@ -145,10 +145,6 @@
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>Not a time of day: %1 run from 00 to %2</source>
-        <translation>時刻ではありません：%1は00から%2までです</translation>
-    </message>
-    <message>
         <source>Previous month</source>
         <translation>前の月</translation>
     </message>
@@ -211,6 +207,18 @@
     <message>
         <source>Decrease seconds</source>
         <translation>秒を減らす</translation>
+    </message>
+    <message>
+        <source>Not a time of day: hours run from 00 to %1</source>
+        <translation>時刻ではありません：時は00から%1までです</translation>
+    </message>
+    <message>
+        <source>Not a time of day: minutes run from 00 to %1</source>
+        <translation>時刻ではありません：分は00から%1までです</translation>
+    </message>
+    <message>
+        <source>Not a time of day: seconds run from 00 to %1</source>
+        <translation>時刻ではありません：秒は00から%1までです</translation>
     </message>
 </context>
 <context>

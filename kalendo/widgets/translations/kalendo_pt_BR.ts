@@ -145,10 +145,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Not a time of day: %1 run from 00 to %2</source>
-        <translation>Horário inválido: as %1 vão de 00 a %2</translation>
-    </message>
-    <message>
         <source>Previous month</source>
         <translation>Mês anterior</translation>
     </message>
@@ -211,6 +207,18 @@
     <message>
         <source>Decrease seconds</source>
         <translation>Diminuir os segundos</translation>
+    </message>
+    <message>
+        <source>Not a time of day: hours run from 00 to %1</source>
+        <translation>Horário inválido: as horas vão de 00 a %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: minutes run from 00 to %1</source>
+        <translation>Horário inválido: os minutos vão de 00 a %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: seconds run from 00 to %1</source>
+        <translation>Horário inválido: os segundos vão de 00 a %1</translation>
     </message>
 </context>
 <context>

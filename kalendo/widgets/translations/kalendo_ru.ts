@@ -145,10 +145,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Not a time of day: %1 run from 00 to %2</source>
-        <translation>Недопустимое время: %1 — от 00 до %2</translation>
-    </message>
-    <message>
         <source>Previous month</source>
         <translation>Предыдущий месяц</translation>
     </message>
@@ -211,6 +207,18 @@
     <message>
         <source>Decrease seconds</source>
         <translation>Уменьшить секунды</translation>
+    </message>
+    <message>
+        <source>Not a time of day: hours run from 00 to %1</source>
+        <translation>Недопустимое время: часы — от 00 до %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: minutes run from 00 to %1</source>
+        <translation>Недопустимое время: минуты — от 00 до %1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: seconds run from 00 to %1</source>
+        <translation>Недопустимое время: секунды — от 00 до %1</translation>
     </message>
 </context>
 <context>

@@ -145,10 +145,6 @@
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>Not a time of day: %1 run from 00 to %2</source>
-        <translation>不是有效时间：%1的范围是00到%2</translation>
-    </message>
-    <message>
         <source>Previous month</source>
         <translation>上个月</translation>
     </message>
@@ -211,6 +207,18 @@
     <message>
         <source>Decrease seconds</source>
         <translation>减少秒</translation>
+    </message>
+    <message>
+        <source>Not a time of day: hours run from 00 to %1</source>
+        <translation>不是有效时间：小时的范围是00到%1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: minutes run from 00 to %1</source>
+        <translation>不是有效时间：分钟的范围是00到%1</translation>
+    </message>
+    <message>
+        <source>Not a time of day: seconds run from 00 to %1</source>
+        <translation>不是有效时间：秒的范围是00到%1</translation>
     </message>
 </context>
 <context>
