@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <cmath>
 #include <mutex>
 
@@ -24,6 +25,16 @@ std::optional<int> TimeField::Value() const {
 void TimeField::Refuse() {
     refused_ = true;
     setAccessibleDescription(refusal_.arg(last_));
+}
+
+void TimeField::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        event->accept();
+        Step.Raise(event->key() == Qt::Key_Up ? 1 : -1);
+        return;
+    }
+    forms::TextBox::keyPressEvent(event);
 }
 
 void TimeField::Changed() {

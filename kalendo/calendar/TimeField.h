@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "kalendo/platform/forms/Event.h"
 #include "kalendo/platform/forms/TextBox.h"
 
 namespace kalendo::picker {
@@ -12,9 +13,13 @@ namespace kalendo::picker {
 // ("Hours"), its value the number typed, from 0 to Last. A value that Ok refused is told with the
 // reason as the field's description, which a screen reader speaks with the field when the focus
 // comes back to it, until the text is changed. (Qt 6.4 has no invalid-entry state to report.)
+//   Step  for Up (+1) and Down (-1) without modifiers, as a spin button steps; the window runs
+//         the field's "+" or "-" there, and the value change tells the screen reader the new value.
 class TimeField : public forms::TextBox {
 public:
     TimeField(QWidget* container, int last);
+
+    forms::Event<int> Step;
 
     int Last() const { return last_; }
     // The whole number from 0 to Last that the field holds, if it holds one.
@@ -26,6 +31,9 @@ public:
     bool Refused() const { return refused_; }
     // Marks the field's value as refused and says why.
     void Refuse();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Changed();

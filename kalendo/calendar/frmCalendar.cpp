@@ -167,6 +167,9 @@ void frmCalendar::WireEvents() {
     cmdDownMin.Click.Bind(this, &frmCalendar::cmdDownMin_Click);
     cmdUpSec.Click.Bind(this, &frmCalendar::cmdUpSec_Click);
     cmdDownSec.Click.Bind(this, &frmCalendar::cmdDownSec_Click);
+    txtHours.Step = [this](int step) { step > 0 ? cmdUpHrs_Click() : cmdDownHrs_Click(); };
+    txtMin.Step = [this](int step) { step > 0 ? cmdUpMin_Click() : cmdDownMin_Click(); };
+    txtSec.Step = [this](int step) { step > 0 ? cmdUpSec_Click() : cmdDownSec_Click(); };
     cmdSelect.Click.Bind(this, &frmCalendar::cmdSelect_Click);
     txtHours.KeyPress.Bind(this, &frmCalendar::TimeField_KeyPress);
     txtMin.KeyPress.Bind(this, &frmCalendar::TimeField_KeyPress);

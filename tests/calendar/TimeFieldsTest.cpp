@@ -82,5 +82,29 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"YearLock", {"23", "00", "00"}, Button::UpHrs, {"00", "00", "00"}, CivilDay(2003, 1, 1), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class TimeFieldKeysTest : public PickerTest {};
+
+// Up and Down in a field step it as its "+" and "-" do, carry included, and leave the focus
+// where it is; with a modifier they are the text box's own.
+TEST_F(TimeFieldKeysTest, UpAndDownStepTheFocusedField) {
+    frmCalendar& form = Open(kStart, {.ShowTime = true, .ShowYear = true});
+    Type(form.txtHours, "23");
+    Type(form.txtMin, "59");
+    Type(form.txtSec, "58");
+    Press(form, Qt::Key_Up);
+    EXPECT_EQ(form.txtSec.Text(), "59");
+    Press(form, Qt::Key_Up);
+    EXPECT_EQ((std::array{form.txtHours.Text(), form.txtMin.Text(), form.txtSec.Text()}),
+              (std::array<std::string, 3>{"00", "00", "00"}));
+    EXPECT_EQ(Shown(), kStart + 1) << form.txtCurDate.Text();
+    EXPECT_EQ(QApplication::focusWidget(), &form.txtSec);
+    form.txtHours.setFocus();
+    Press(form, Qt::Key_Down);
+    EXPECT_EQ(form.txtHours.Text(), "23");
+    EXPECT_EQ(Shown(), kStart) << form.txtCurDate.Text();
+    QTest::keyClick(form.windowHandle(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(form.txtHours.Text(), "23");
+}
+
 }  // namespace
 }  // namespace kalendo::test
