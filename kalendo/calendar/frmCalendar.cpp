@@ -132,11 +132,7 @@ void frmCalendar::DesignTime() {
     Label3.SetAlignment(Alignment::RightJustify);
     Label3.SetAutoSize(true);
     Label3.SetCaption(" Time: ");
-    // A time reads hours, minutes, seconds from left to right in every language ("10:30:00" in
-    // Arabic and Hebrew too), so a mirrored window gives the hours the place of the seconds; the
-    // label and each field's + and - mirror as the rest of the window does.
-    const double hoursLeft = isRightToLeft() ? 2220 : 540, secondsLeft = isRightToLeft() ? 540 : 2220;
-    DesignTimeField(txtHours, hoursLeft, cmdUpHrs, cmdDownHrs, 7, 8, QCoreApplication::translate("kalendo::picker", "Hours"),
+    DesignTimeField(txtHours, 540, cmdUpHrs, cmdDownHrs, 7, 8, QCoreApplication::translate("kalendo::picker", "Hours"),
                     QCoreApplication::translate("kalendo::picker", "Increase hours"),
                     QCoreApplication::translate("kalendo::picker", "Decrease hours"),
                     QCoreApplication::translate("kalendo::picker", "Not a time of day: hours run from 00 to %1"));
@@ -145,7 +141,7 @@ void frmCalendar::DesignTime() {
                     QCoreApplication::translate("kalendo::picker", "Increase minutes"),
                     QCoreApplication::translate("kalendo::picker", "Decrease minutes"),
                     QCoreApplication::translate("kalendo::picker", "Not a time of day: minutes run from 00 to %1"));
-    DesignTimeField(txtSec, secondsLeft, cmdUpSec, cmdDownSec, 13, 14,
+    DesignTimeField(txtSec, 2220, cmdUpSec, cmdDownSec, 13, 14,
                     QCoreApplication::translate("kalendo::picker", "Seconds"),
                     QCoreApplication::translate("kalendo::picker", "Increase seconds"),
                     QCoreApplication::translate("kalendo::picker", "Decrease seconds"),

@@ -107,9 +107,7 @@ TEST_F(MirroredLayout, LeftToRightPlacesEveryControlWhereItWasBefore) {
 
 // Every control stands as far from its container's right edge as it stood from the left edge,
 // with its size, inside its container, and draws about as much as it did left to right: no
-// caption is lost beside a mirrored indicator or outside its control. The time reads hours,
-// minutes, seconds from left to right still: the hours and the seconds, each with its + and -,
-// change places.
+// caption is lost beside a mirrored indicator or outside its control.
 TEST_F(MirroredLayout, RightToLeftMirrorsEveryControlAndLosesNone) {
     struct Seen {
         std::string row;
@@ -130,30 +128,13 @@ TEST_F(MirroredLayout, RightToLeftMirrorsEveryControlAndLosesNone) {
 
     MakeWindows(Qt::RightToLeft);
     const std::vector<Placed> pickerRight = PickerPlaces(), demoRight = DemoPlaces();
-    EXPECT_LT(picker->txtHours.x(), picker->txtMin.x());
-    EXPECT_LT(picker->txtMin.x(), picker->txtSec.x());
-    EXPECT_LT(picker->txtSec.x(), picker->Label3.x()) << "the label reads first, on the right";
     ASSERT_EQ(pickerRight.size(), pickerLeft.size());
     ASSERT_EQ(demoRight.size(), demoLeft.size());
-    // The index in the same list of the control whose place a control takes, mirrored.
-    const auto partner = [this](const std::vector<Placed>& places, std::size_t i) {
-        const std::pair<QWidget*, QWidget*> swapped[] = {{&picker->txtHours, &picker->txtSec},
-                                                         {&picker->cmdUpHrs, &picker->cmdUpSec},
-                                                         {&picker->cmdDownHrs, &picker->cmdDownSec}};
-        for (const auto& [a, b] : swapped) {
-            QWidget* other = places[i].widget == a ? b : places[i].widget == b ? a : nullptr;
-            if (other == nullptr) continue;
-            for (std::size_t j = 0; j < places.size(); ++j) {
-                if (places[j].widget == other) return j;
-            }
-        }
-        return i;
-    };
     for (const auto& [left, right] : {std::pair{&pickerLeft, &pickerRight}, std::pair{&demoLeft, &demoRight}}) {
         for (std::size_t i = 0; i < left->size(); ++i) {
             const Seen& before = (*left)[i];
             QWidget& after = *(*right)[i].widget;
-            const QRect was = (*left)[partner(*right, i)].at, is = after.geometry();
+            const QRect was = before.at, is = after.geometry();
             const int containerWidth = after.parentWidget()->width();
             EXPECT_EQ(is, QRect(containerWidth - was.x() - was.width(), was.y(), was.width(), was.height()))
                 << (*right)[i].row << " mirrors " << before.row;
