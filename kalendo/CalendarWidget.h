@@ -41,6 +41,7 @@ class KALENDO_WIDGETS_EXPORT CalendarWidget : public QWidget {
     Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate RESET clearMaximumDate NOTIFY maximumDateChanged)
     Q_PROPERTY(kalendo::WeekRule weekRule READ weekRule WRITE setWeekRule RESET unsetWeekRule NOTIFY weekRuleChanged)
     Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek NOTIFY weekRuleChanged)
+    Q_PROPERTY(int minimalDaysInFirstWeek READ minimalDaysInFirstWeek WRITE setMinimalDaysInFirstWeek NOTIFY weekRuleChanged)
     Q_PROPERTY(SelectionMode selectionMode READ selectionMode WRITE setSelectionMode)
     Q_PROPERTY(HorizontalHeaderFormat horizontalHeaderFormat READ horizontalHeaderFormat WRITE setHorizontalHeaderFormat)
     Q_PROPERTY(VerticalHeaderFormat verticalHeaderFormat READ verticalHeaderFormat WRITE setVerticalHeaderFormat)
@@ -91,6 +92,11 @@ public:
     Qt::DayOfWeek firstDayOfWeek() const;
     // The rule's first day, keeping its minimal days.
     void setFirstDayOfWeek(Qt::DayOfWeek day);
+    int minimalDaysInFirstWeek() const;
+    // How many days of the new year week 1 holds at least, 1 to 7 (another number is ignored),
+    // keeping the rule's first day. With firstDayOfWeek it sets the whole rule where only
+    // properties reach, as in Qt Designer.
+    void setMinimalDaysInFirstWeek(int days);
 
     SelectionMode selectionMode() const;
     void setSelectionMode(SelectionMode mode);

@@ -42,6 +42,8 @@ class KALENDO_WIDGETS_EXPORT DateEdit : public QWidget {
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate RESET clearMinimumDate NOTIFY minimumDateChanged)
     Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate RESET clearMaximumDate NOTIFY maximumDateChanged)
     Q_PROPERTY(kalendo::WeekRule weekRule READ weekRule WRITE setWeekRule)
+    Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek)
+    Q_PROPERTY(int minimalDaysInFirstWeek READ minimalDaysInFirstWeek WRITE setMinimalDaysInFirstWeek)
     Q_PROPERTY(QString displayFormat READ displayFormat WRITE setDisplayFormat RESET clearDisplayFormat)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
     Q_PROPERTY(QString specialValueText READ specialValueText WRITE setSpecialValueText)
@@ -68,8 +70,13 @@ public:
     void setMaximumDate(QDate date);
     void clearMaximumDate();
 
+    // The popup's week rule, as its CalendarWidget keeps it, and the rule's two halves.
     WeekRule weekRule() const;
     void setWeekRule(WeekRule rule);
+    Qt::DayOfWeek firstDayOfWeek() const;
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    int minimalDaysInFirstWeek() const;
+    void setMinimalDaysInFirstWeek(int days);
 
     // A QLocale date format to show the date in; empty (the default) is the locale's short
     // date with the year in four digits.

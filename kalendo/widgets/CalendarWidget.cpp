@@ -327,6 +327,13 @@ void CalendarWidget::setFirstDayOfWeek(Qt::DayOfWeek day) {
     setWeekRule({weekday{static_cast<unsigned>(day)}, weekRule().MinimalDays()});
 }
 
+int CalendarWidget::minimalDaysInFirstWeek() const { return weekRule().MinimalDays(); }
+
+void CalendarWidget::setMinimalDaysInFirstWeek(int days) {
+    if (days < 1 || days > 7) return;
+    setWeekRule({weekRule().FirstDay(), days});
+}
+
 CalendarWidget::SelectionMode CalendarWidget::selectionMode() const { return parts_->mode; }
 
 void CalendarWidget::setSelectionMode(SelectionMode mode) {

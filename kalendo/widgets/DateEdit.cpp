@@ -169,6 +169,10 @@ void DateEdit::setDateRange(QDate first, QDate last) {
 
 WeekRule DateEdit::weekRule() const { return parts_->calendar->weekRule(); }
 void DateEdit::setWeekRule(WeekRule rule) { parts_->calendar->setWeekRule(rule); }
+Qt::DayOfWeek DateEdit::firstDayOfWeek() const { return parts_->calendar->firstDayOfWeek(); }
+void DateEdit::setFirstDayOfWeek(Qt::DayOfWeek day) { parts_->calendar->setFirstDayOfWeek(day); }
+int DateEdit::minimalDaysInFirstWeek() const { return parts_->calendar->minimalDaysInFirstWeek(); }
+void DateEdit::setMinimalDaysInFirstWeek(int days) { parts_->calendar->setMinimalDaysInFirstWeek(days); }
 
 QString DateEdit::displayFormat() const { return parts_->displayFormat; }
 

@@ -278,12 +278,13 @@ TEST_F(CalendarWidgetTest, ExceptionsFromSlotsReachTheCaller) {
 // defaults, NOTIFY signals when the value changes, setters reachable as slots.
 TEST_F(CalendarWidgetTest, PropertiesKeepQtsConventions) {
     const QMetaObject& meta = CalendarWidget::staticMetaObject;
-    for (const char* name : {"selectedDate", "minimumDate", "maximumDate", "weekRule", "firstDayOfWeek", "selectionMode",
-                             "horizontalHeaderFormat", "verticalHeaderFormat", "gridVisible", "navigationBarVisible"}) {
+    for (const char* name : {"selectedDate", "minimumDate", "maximumDate", "weekRule", "firstDayOfWeek",
+                             "minimalDaysInFirstWeek", "selectionMode", "horizontalHeaderFormat", "verticalHeaderFormat",
+                             "gridVisible", "navigationBarVisible"}) {
         const QMetaProperty property = meta.property(meta.indexOfProperty(name));
         EXPECT_TRUE(property.isValid() && property.isWritable() && property.isDesignable()) << name;
     }
-    for (const char* name : {"selectedDate", "minimumDate", "maximumDate", "weekRule", "firstDayOfWeek"}) {
+    for (const char* name : {"selectedDate", "minimumDate", "maximumDate", "weekRule", "firstDayOfWeek", "minimalDaysInFirstWeek"}) {
         EXPECT_TRUE(meta.property(meta.indexOfProperty(name)).hasNotifySignal()) << name;
     }
 
@@ -310,6 +311,10 @@ TEST_F(CalendarWidgetTest, PropertiesKeepQtsConventions) {
     EXPECT_EQ(View().month()->ColumnWeekday(0), std::chrono::Sunday);
     calendar.setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(0));  // no day
     EXPECT_EQ(calendar.firstDayOfWeek(), Qt::Sunday);
+    EXPECT_TRUE(calendar.setProperty("minimalDaysInFirstWeek", 1));
+    EXPECT_EQ(calendar.weekRule(), WeekRule::Us());
+    for (const int days : {0, 8}) calendar.setMinimalDaysInFirstWeek(days);  // no rule has them
+    EXPECT_EQ(calendar.minimalDaysInFirstWeek(), 1);
     EXPECT_TRUE(calendar.setProperty("weekRule", QVariant::fromValue(WeekRule::Us())));
     meta.property(meta.indexOfProperty("weekRule")).reset(&calendar);
     EXPECT_EQ(calendar.weekRule(), WeekRule::Iso());
