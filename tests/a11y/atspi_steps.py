@@ -30,6 +30,20 @@ def text_of(acc):
     return text.getText(0, text.characterCount)
 
 
+def listen(record, *kinds):
+    """Keeps what `record` takes of every event of these kinds, from now on, in the list returned."""
+    events = []
+
+    def heard(event):
+        try:
+            events.append(record(event))
+        except Exception:  # its source has gone meanwhile
+            pass
+
+    pyatspi.Registry.registerEventListener(heard, *kinds)
+    return events
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True)
 

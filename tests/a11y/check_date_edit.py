@@ -8,6 +8,7 @@ import sys
 import pyatspi
 
 from atspi_checks import application, check, failures, wait_for, walk
+from atspi_steps import text_of
 
 
 def field_of(app):
@@ -15,11 +16,6 @@ def field_of(app):
         if acc.getRoleName() == "text" and acc.name == "Date":
             return acc
     return None
-
-
-def text_of(acc):
-    text = acc.queryText()
-    return text.getText(0, text.characterCount)
 
 
 app = wait_for("the program on the accessibility bus", lambda: application("kalendo-date-edit"))

@@ -6,7 +6,7 @@ import subprocess
 
 import pyatspi
 
-from atspi_steps import application, check, click, find, finish, keys, run_steps, text_of, wait_for
+from atspi_steps import application, check, click, find, finish, keys, listen, run_steps, text_of, wait_for
 
 app = wait_for("the demo on the accessibility bus", lambda: application("kalendo"))
 window = wait_for("the demo window", lambda: find(app, "filler", "Kalendo") or find(app, "frame", "Kalendo"))
@@ -30,17 +30,8 @@ for caption in captions:
 weeks = find(window, "combo box", "Weeks of the year")
 check(weeks is not None, "the weeks list is not named")
 
-events = []
-
-
-def heard(event):
-    try:
-        events.append((event.type, event.source.name, event.source.getRoleName(), str(event.any_data)))
-    except Exception:
-        pass
-
-
-pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name", "object:text-changed:insert")
+events = listen(lambda e: (e.type, e.source.name, e.source.getRoleName(), str(e.any_data)),
+                "object:property-change:accessible-name", "object:text-changed:insert")
 seen = {}
 
 

@@ -12,6 +12,7 @@ import pyatspi
 from gi.repository import GLib
 
 from atspi_checks import application, check, failures, wait_for, walk
+from atspi_steps import listen
 
 
 def find_list(app):
@@ -35,17 +36,8 @@ x, y, width, height = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
 time.sleep(0.3)
 
-events = []
-
-
-def heard(event):
-    try:
-        events.append((event.type, event.detail1, event.source.name, event.source.getRoleName(), event.source))
-    except Exception:
-        pass
-
-
-pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "object:property-change:accessible-name")
+events = listen(lambda e: (e.type, e.detail1, e.source.name, e.source.getRoleName(), e.source),
+                "object:state-changed:focused", "object:property-change:accessible-name")
 
 steps = []  # (key, the events it caused)
 

@@ -11,7 +11,7 @@ import pyatspi
 from gi.repository import GLib
 
 from atspi_checks import application, check, failures, wait_for, walk
-from atspi_steps import find, keys
+from atspi_steps import find, keys, listen
 
 
 def focused_cell(table):
@@ -41,17 +41,8 @@ check(not unnamed, "%d buttons of the picker have no name" % len(unnamed))
 
 # The keyboard user's way: Tab from the month list over the arrows and the year list to the grid, then a day on
 # and a month on, listening to what the bus is told.
-events = []
-
-
-def heard(event):
-    try:
-        events.append((event.type, event.detail1, event.source.name, event.source.getRoleName()))
-    except Exception:
-        pass
-
-
-pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "object:property-change:accessible-name")
+events = listen(lambda e: (e.type, e.detail1, e.source.name, e.source.getRoleName()),
+                "object:state-changed:focused", "object:property-change:accessible-name")
 
 
 def press_then_stop():

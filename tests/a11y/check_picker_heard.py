@@ -7,7 +7,7 @@
 # its description, and a time button's step changes its field's value and says the new value.
 import pyatspi
 
-from atspi_steps import application, check, find, finish, keys, run_steps, text_of, wait_for, walk
+from atspi_steps import application, check, find, finish, keys, listen, run_steps, text_of, wait_for, walk
 
 app = wait_for("the picker on the accessibility bus", lambda: application("kalendo_picker_shot"))
 dialog = wait_for("the picker", lambda: find(app, "dialog", "Select Date"))
@@ -41,20 +41,10 @@ for name, spin in spins.items():
         check(value.currentValue == int(text_of(spin)), "%s has the value %r for the text %r" %
               (name, value.currentValue, text_of(spin)))
 
-events = []
-
-
-def heard(event):
-    try:
-        events.append((event.type, event.detail1, event.source.name, event.source.getRoleName()))
-    except Exception:
-        pass
-
-
-pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-value",
-                                       "object:property-change:accessible-name",
-                                       "object:property-change:accessible-description", "object:selection-changed",
-                                       "object:state-changed:focused")
+events = listen(lambda e: (e.type, e.detail1, e.source.name, e.source.getRoleName()),
+                "object:property-change:accessible-value", "object:property-change:accessible-name",
+                "object:property-change:accessible-description", "object:selection-changed",
+                "object:state-changed:focused")
 
 
 seen = {}
